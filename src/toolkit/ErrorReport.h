@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QString>
+
+#include <exception>
+#include <functional>
+#include <string>
+
+// The standard error report: a stop box with the application's title and the
+// failure's message. Tests replace the sink to read what the user would see.
+namespace ErrorReport {
+
+using Sink = std::function<void(const QString& title, const QString& text)>;
+
+// The message as the box shows it: a full stop is added unless the text is
+// empty or already ends in punctuation (any character up to '.').
+std::string FormatMessage(const std::string& message);
+
+void Show(const std::string& message);
+void Show(const std::exception& error);
+
+void SetApplicationTitle(const QString& title);
+QString ApplicationTitle();
+
+// Returns the sink that was in place, so a test can put it back.
+Sink SetSink(Sink sink);
+
+}  // namespace ErrorReport
