@@ -1,0 +1,52 @@
+#pragma once
+
+#include "model/Groups.h"
+
+class QObject;
+class QWidget;
+class TContentPresenter;
+
+// The two page panels and the hidden form that holds whichever is not showing,
+// with the page presenters that draw them (none until those pages exist).
+struct TPagePanels {
+    QWidget* Holder = nullptr;
+    QWidget* CategoryPanel = nullptr;
+    QWidget* IndexPanel = nullptr;
+    TContentPresenter* CategoryPage = nullptr;
+    TContentPresenter* IndexPage = nullptr;
+};
+
+// The left button bar: owns the groups, puts one flat picture button per group
+// on the bar panel and brings the clicked group's page onto the main window.
+// The buttons are not listed anywhere: they are found again among the panel's
+// children by their kind.
+class TGroupsPresenter {
+public:
+    TGroupsPresenter() = default;
+    TGroupsPresenter(const TGroupsPresenter&) = delete;
+    TGroupsPresenter& operator=(const TGroupsPresenter&) = delete;
+
+    static TGroupsPresenter& Instance();
+
+    TGroups& Groups() { return GroupList; }
+
+    // The main window hands the pages over before the first ShowGroup.
+    void SetPages(const TPagePanels& pages) { Pages = pages; }
+    void Attach(QWidget* panel, QWidget* window);
+    void Rebuild();
+    // Nothing happens past the last group or for a group of neither page type.
+    void ShowGroup(int index);
+    void ButtonClick(QObject* sender);
+
+    // The category group whose page was last brought up; none before that.
+    TGroup* CurrentGroup() const { return Current; }
+
+private:
+    void SwitchTo(QWidget* shown, QWidget* hidden, TContentPresenter* page);
+
+    QWidget* Panel = nullptr;
+    QWidget* Window = nullptr;
+    TPagePanels Pages;
+    TGroups GroupList;
+    TGroup* Current = nullptr;
+};

@@ -1,0 +1,76 @@
+#include "toolkit/FlatPictureButton.h"
+
+#include "toolkit/Guard.h"
+
+#include <QEvent>
+#include <QPainter>
+#include <QToolTip>
+#include <qdrawutil.h>
+
+namespace {
+
+enum StateImage { kNormal = 0, kDisabled = 1, kPressed = 2 };
+
+int StateCountOf(const QImage& picture) {
+    const int height = picture.height();
+    for (int count = 2; count <= 4; ++count)
+        if (height > 0 && picture.width() == count * height) return count;
+    return 1;
+}
+
+}  // namespace
+
+TFlatPictureButton::TFlatPictureButton(QWidget* parent) : QAbstractButton(parent) {
+    // Repaint on entering and leaving: the flat frame follows the pointer.
+    setAttribute(Qt::WA_Hover);
+    connect(this, &QAbstractButton::clicked, this, [this] {
+        if (OnClick) Guarded([this] { OnClick(this); });
+    });
+}
+
+void TFlatPictureButton::SetHint(const QString& hint) {
+    HintText = hint;
+    setToolTip(hint);
+}
+
+// The button's own switch decides: with it off, no hint shows here, not even
+// one the parent would offer.
+bool TFlatPictureButton::event(QEvent* event) {
+    if (event->type() == QEvent::ToolTip && !HintShown) {
+        QToolTip::hideText();
+        return true;
+    }
+    return QAbstractButton::event(event);
+}
+
+void TFlatPictureButton::SetGlyph(const Bitmap& picture) {
+    StateImages.clear();
+    if (picture.Empty()) {
+        update();
+        return;
+    }
+    const QImage drawable = picture.DrawableImage();
+    const int count = StateCountOf(drawable);
+    const int width = drawable.width() / count;
+    for (int i = 0; i < count; ++i) StateImages.push_back(drawable.copy(i * width, 0, width, drawable.height()));
+    update();
+}
+
+const QImage* TFlatPictureButton::ImageForState() const {
+    if (StateImages.empty()) return nullptr;
+    StateImage wanted = kNormal;
+    if (!isEnabled())
+        wanted = kDisabled;
+    else if (isDown())
+        wanted = kPressed;
+    return &StateImages[wanted < NumGlyphs() ? wanted : kNormal];
+}
+
+void TFlatPictureButton::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    if (const QImage* image = ImageForState()) {
+        const QPoint centred((width() - image->width()) / 2, (height() - image->height()) / 2);
+        painter.drawImage(centred, *image);
+    }
+    if (isDown() || underMouse()) qDrawShadePanel(&painter, rect(), palette(), isDown(), 1);
+}

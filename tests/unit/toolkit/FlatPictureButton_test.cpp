@@ -1,0 +1,156 @@
+#include "toolkit/ErrorReport.h"
+#include "toolkit/Errors.h"
+#include "toolkit/FlatPictureButton.h"
+
+#include <QApplication>
+#include <QHelpEvent>
+#include <QMouseEvent>
+#include <QToolTip>
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+const QRgb kBackground = qRgb(10, 20, 30);
+const QRgb kSlices[] = {qRgb(255, 0, 0), qRgb(0, 255, 0), qRgb(0, 0, 255), qRgb(255, 255, 0)};
+
+// A strip of `count` square slices of side 20, each filled with its own colour.
+Bitmap Strip(int count) {
+    QImage image(20 * count, 20, QImage::Format_RGB32);
+    for (int i = 0; i < count; ++i)
+        for (int y = 0; y < 20; ++y)
+            for (int x = 0; x < 20; ++x) image.setPixel(i * 20 + x, y, kSlices[i]);
+    Bitmap picture;
+    picture.SetImage(image);
+    return picture;
+}
+
+// The button on a plain coloured parent, as the bar would hold it.
+struct ButtonOnPanel {
+    ButtonOnPanel() : Button(new TFlatPictureButton(&Panel)) {
+        Panel.resize(60, 60);
+        Panel.setAutoFillBackground(true);
+        QPalette palette = Panel.palette();
+        palette.setColor(QPalette::Window, QColor(kBackground));
+        Panel.setPalette(palette);
+        Button->setGeometry(0, 0, 48, 48);
+    }
+    // The glyph of side 20 sits centred on the 48 x 48 button, from 14 to 33.
+    QRgb CentrePixel() { return Panel.grab().toImage().pixel(24, 24); }
+
+    QWidget Panel;
+    TFlatPictureButton* Button;
+};
+
+struct StateCase {
+    int Slices;
+    bool Disabled;
+    bool Pressed;
+    int ShownSlice;
+};
+
+class FlatPictureButtonStateTest : public testing::TestWithParam<StateCase> {};
+
+TEST_P(FlatPictureButtonStateTest, ShowsTheStateImageTheStripHolds) {
+    const StateCase c = GetParam();
+    ButtonOnPanel on;
+    on.Button->SetGlyph(Strip(c.Slices));
+    on.Button->setEnabled(!c.Disabled);
+    on.Button->setDown(c.Pressed);
+    EXPECT_EQ(on.Button->NumGlyphs(), c.Slices);
+    EXPECT_EQ(on.CentrePixel(), kSlices[c.ShownSlice]);
+    const QImage shot = on.Panel.grab().toImage();
+    EXPECT_EQ(shot.pixel(14, 14), kSlices[c.ShownSlice]);
+    EXPECT_EQ(shot.pixel(33, 33), kSlices[c.ShownSlice]);
+    EXPECT_EQ(shot.pixel(12, 24), kBackground);
+    EXPECT_EQ(shot.pixel(35, 24), kBackground);
+}
+
+INSTANTIATE_TEST_SUITE_P(Strips, FlatPictureButtonStateTest,
+                         testing::Values(StateCase{1, false, false, 0}, StateCase{1, true, false, 0},
+                                         StateCase{2, false, false, 0}, StateCase{2, true, false, 1},
+                                         StateCase{2, false, true, 0}, StateCase{3, false, true, 2},
+                                         StateCase{3, true, false, 1}, StateCase{4, false, false, 0},
+                                         StateCase{4, false, true, 2}),
+                         [](const testing::TestParamInfo<StateCase>& info) {
+                             const StateCase& c = info.param;
+                             return std::to_string(c.Slices) + "Images" +
+                                    (c.Disabled ? "Disabled" : c.Pressed ? "Pressed" : "Normal");
+                         });
+
+TEST(FlatPictureButtonTest, PictureOfAnotherWidthServesEveryStateWhole) {
+    QImage image(30, 20, QImage::Format_RGB32);
+    image.fill(kSlices[0]);
+    for (int y = 0; y < 20; ++y)
+        for (int x = 15; x < 30; ++x) image.setPixel(x, y, kSlices[1]);
+    Bitmap picture;
+    picture.SetImage(image);
+    ButtonOnPanel on;
+    on.Button->SetGlyph(picture);
+    on.Button->setEnabled(false);
+    const QImage shot = on.Panel.grab().toImage();
+    EXPECT_EQ(on.Button->NumGlyphs(), 1);
+    EXPECT_EQ(shot.pixel(9, 24), kSlices[0]);
+    EXPECT_EQ(shot.pixel(38, 24), kSlices[1]);
+}
+
+TEST(FlatPictureButtonTest, TransparentColourShowsWhatLiesBehind) {
+    Bitmap picture = Strip(1);
+    QImage image = picture.Image();
+    image.setPixel(5, 5, qRgb(255, 255, 255));
+    picture.SetImage(image);
+    picture.SetTransparentColor(qRgb(255, 255, 255));
+    picture.SetTransparent(true);
+    ButtonOnPanel on;
+    on.Button->SetGlyph(picture);
+    // Later changes to the caller's picture do not reach the button.
+    picture.SetTransparent(false);
+    const QImage shot = on.Panel.grab().toImage();
+    EXPECT_EQ(shot.pixel(14 + 5, 14 + 5), kBackground);
+    EXPECT_EQ(shot.pixel(14 + 6, 14 + 5), kSlices[0]);
+}
+
+void Click(QWidget& widget, QPoint at) {
+    const QPointF local(at);
+    const QPointF global(widget.mapToGlobal(at));
+    QMouseEvent press(QEvent::MouseButtonPress, local, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&widget, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, local, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(&widget, &release);
+}
+
+TEST(FlatPictureButtonTest, ClickCallsTheHandlerWithTheButton) {
+    ButtonOnPanel on;
+    std::vector<QObject*> senders;
+    on.Button->OnClick = [&](QObject* sender) { senders.push_back(sender); };
+    Click(*on.Button, QPoint(24, 24));
+    EXPECT_EQ(senders, std::vector<QObject*>{on.Button});
+}
+
+TEST(FlatPictureButtonTest, FailingClickHandlerEndsInTheErrorReport) {
+    std::vector<QString> shown;
+    const auto previous = ErrorReport::SetSink([&](const QString&, const QString& text) { shown.push_back(text); });
+    ButtonOnPanel on;
+    on.Button->OnClick = [](QObject*) { throw EListError(7); };
+    Click(*on.Button, QPoint(24, 24));
+    ErrorReport::SetSink(previous);
+    EXPECT_EQ(shown, std::vector<QString>{QStringLiteral("List index out of bounds (7)")});
+}
+
+TEST(FlatPictureButtonTest, HintShowsOnlyWhileItsOwnSwitchIsOn) {
+    ButtonOnPanel on;
+    on.Panel.setToolTip(QStringLiteral("panel"));
+    on.Panel.show();
+    on.Button->SetHint(QStringLiteral("Igre i zabava"));
+    // Off first: a hint once shown lingers a moment after it is hidden.
+    for (const bool showHint : {false, true}) {
+        on.Button->SetShowHint(showHint);
+        QHelpEvent help(QEvent::ToolTip, QPoint(24, 24), on.Button->mapToGlobal(QPoint(24, 24)));
+        QApplication::sendEvent(on.Button, &help);
+        EXPECT_EQ(QToolTip::isVisible() ? QToolTip::text() : QString(), showHint ? QStringLiteral("Igre i zabava") : QString()) << showHint;
+    }
+}
+
+}  // namespace
