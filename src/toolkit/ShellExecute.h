@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QString>
+
+#include <string>
+#include <vector>
+
+// The desktop's "Open": hands a document, a program or a web address to the
+// application associated with it. Nobody waits for it and its result is not
+// read; callers keep the text as code-page bytes.
+class TShellExecute {
+public:
+    virtual ~TShellExecute() = default;
+    virtual void Open(const std::string& target) = 0;
+};
+
+// Opens through the real desktop.
+class TDesktopShell : public TShellExecute {
+public:
+    void Open(const std::string& target) override;
+};
+
+// Keeps every target instead of opening it.
+class TRecordingShell : public TShellExecute {
+public:
+    void Open(const std::string& target) override { Opened.push_back(target); }
+    std::vector<std::string> Opened;
+};
+
+// The one desktop shell of the process.
+TShellExecute& DesktopShell();
+
+// What a disc written on Windows means by `target` on this file system:
+// backslashes become "/", a path component that does not exist with its exact
+// case is replaced by the one directory entry that matches it ignoring case,
+// and a relative path starting with "-" is prefixed with "./" so the opener
+// cannot take it for an option. URLs with a scheme are left as they are, and a
+// bare "www." address that names no file becomes an http address.
+QString LocalTarget(const QString& target);
