@@ -1,10 +1,26 @@
+#include "shell/MainForm.h"
+#include "shell/ViewRepository.h"
+#include "shell/globals.h"
+
 #include <QApplication>
-#include <QWidget>
+#include <QIcon>
+
+#include <memory>
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
-    QWidget window(nullptr, Qt::FramelessWindowHint);
-    window.setFixedSize(640, 476);
-    window.show();
-    return application.exec();
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/assets/icon.png")));
+
+    auto mainForm = std::make_unique<TMainForm>();
+    auto repository = std::make_unique<TfrmRepository>();
+    mainForm->SetRepository(*repository);
+    mainForm->ShowCentred();
+    const int status = QApplication::exec();
+
+    // Shutdown order: the process-wide objects first, then the windows, the
+    // main window last so its strip components go while its controls still exist.
+    ReleaseVariables();
+    repository.reset();
+    mainForm.reset();
+    return status;
 }

@@ -93,9 +93,24 @@ void TPictureControl::mouseMoveEvent(QMouseEvent* event) {
     const QPoint at = event->position().toPoint();
     if (!LeftCaptured && !rect().contains(at)) return;
     if (OnMouseMove) Guarded([&] { OnMouseMove(this, ShiftStateOf(*event), at.x(), at.y()); });
+    FollowHint(event->globalPosition().toPoint());
 }
 
+// Qt turns the second press of a double click into this event alone; it is still
+// a press, so after the double click the handlers see it like any other one.
 void TPictureControl::mouseDoubleClickEvent(QMouseEvent* event) {
     const QPoint at = event->position().toPoint();
-    if (OnDblClick) Guarded([&] { OnDblClick(this, ShiftStateOf(*event), at.x(), at.y()); });
+    if (event->button() == Qt::LeftButton && OnDblClick)
+        Guarded([&] { OnDblClick(this, ShiftStateOf(*event), at.x(), at.y()); });
+    mousePressEvent(event);
+}
+
+// A tooltip already on screen follows the hint as the pointer moves on: it takes
+// the new text, or goes away where the hint is switched off.
+void TPictureControl::FollowHint(QPoint globalPosition) {
+    if (!QToolTip::isVisible()) return;
+    if (!HintShown || HintText.isEmpty())
+        QToolTip::hideText();
+    else if (QToolTip::text() != HintText)
+        QToolTip::showText(globalPosition, HintText, this);
 }

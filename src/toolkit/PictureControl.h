@@ -48,6 +48,8 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
+    void FollowHint(QPoint globalPosition);
+
     QImage Image;
     QString HintText;
     bool HintShown = false;

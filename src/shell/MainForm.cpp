@@ -1,0 +1,196 @@
+#include "shell/MainForm.h"
+
+#include "shell/TitleBar.h"
+#include "shell/globals.h"
+#include "toolkit/ErrorReport.h"
+#include "toolkit/Errors.h"
+#include "toolkit/Guard.h"
+#include "toolkit/PictureControl.h"
+#include "toolkit/TextCodec.h"
+#include "toolkit/WindowTimer.h"
+
+#include <QEvent>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QScreen>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+namespace {
+
+constexpr int kClientWidth = 640;
+constexpr int kClientHeight = 476;
+constexpr int kStripHeight = 90;
+constexpr int kBarWidth = 58;
+constexpr int kBarHeight = 390;
+constexpr int kTitleBandHeight = 16;
+
+// For the start-up steps whose failure the user is never told about.
+template <typename Step>
+void Quietly(Step&& step) {
+    try {
+        std::forward<Step>(step)();
+    } catch (const std::exception&) {
+    }
+}
+
+}  // namespace
+
+TMainForm::TMainForm() : QWidget(nullptr, Qt::FramelessWindowHint) {
+    CreateControls();
+    FormCreate();
+}
+
+TMainForm::~TMainForm() { FormDestroy(); }
+
+void TMainForm::CreateControls() {
+    setWindowTitle(ErrorReport::ApplicationTitle());
+    setBackgroundRole(QPalette::Button);
+    setAutoFillBackground(true);
+
+    bannerPanel = new QWidget(this);
+    bannerPanel->setGeometry(0, 0, kClientWidth, kStripHeight);
+
+    bannerImage = new TPictureControl(bannerPanel);
+    QImage strip(QStringLiteral(":/assets/bannerstrip.png"));
+    // Banners are painted into the strip later; a 32-bit picture takes that fastest.
+    bannerImage->SetPicture(strip.convertToFormat(QImage::Format_RGB32));
+    bannerImage->setGeometry(0, 0, strip.width(), strip.height());
+    bannerImage->OnMouseDown = [this](QObject* sender, TMouseButton button, TShiftState shift, int x, int y) {
+        bannerImageMouseDown(sender, button, shift, x, y);
+    };
+    bannerImage->OnMouseUp = [this](QObject* sender, TMouseButton button, TShiftState shift, int x, int y) {
+        bannerImageMouseUp(sender, button, shift, x, y);
+    };
+    bannerImage->OnMouseMove = [this](QObject* sender, TShiftState shift, int x, int y) {
+        bannerImageMouseMove(sender, shift, x, y);
+    };
+
+    lblCaption = new QLabel(bannerPanel);
+    lblCaption->setTextFormat(Qt::PlainText);
+    lblCaption->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    QFont captionFont(QStringLiteral("Arial"));
+    captionFont.setPixelSize(13);
+    captionFont.setBold(true);
+    lblCaption->setFont(captionFont);
+    QPalette captionPalette = lblCaption->palette();
+    captionPalette.setColor(QPalette::WindowText, Qt::white);
+    lblCaption->setPalette(captionPalette);
+    lblCaption->move(40, 0);
+    lblCaption->setText(QStringLiteral("Korvan 34"));
+    lblCaption->resize(lblCaption->sizeHint().width(), kTitleBandHeight);
+
+    coolPanel = new QWidget(this);
+    coolPanel->setGeometry(0, kStripHeight, kBarWidth, kBarHeight);
+    imgCoolBg = new TPictureControl(coolPanel);
+    imgCoolBg->SetStretch(true);
+    imgCoolBg->SetPicture(QImage(QStringLiteral(":/assets/leftbar.png")));
+    imgCoolBg->setGeometry(0, 0, kBarWidth, kBarHeight);
+
+    bannerTimer = new TWindowTimer(this);
+}
+
+void TMainForm::FormCreate() {
+    // A failing step ends creation's steps, yet the window still comes up.
+    Guarded([this] {
+        const std::string current = std::filesystem::current_path().string();
+        Variables().DataDirectory = current.ends_with('/') ? current : current + '/';
+        setFixedSize(kClientWidth, kClientHeight);
+        CreateTitlebar();
+    });
+}
+
+void TMainForm::FormActivate() { Quietly([this] { LoadCaption(); }); }
+
+void TMainForm::FormDestroy() { FreeComponents(); }
+
+bool TMainForm::event(QEvent* event) {
+    // Start-up's last steps load lists that would fill twice if they ran again,
+    // so coming back from the task bar or another application reloads nothing.
+    if (event->type() == QEvent::WindowActivate && !Activated) {
+        Activated = true;
+        Guarded([this] { FormActivate(); });
+    }
+    return QWidget::event(event);
+}
+
+void TMainForm::ShowCentred() {
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    move(screen.x() + (screen.width() - width()) / 2, screen.y() + (screen.height() - height()) / 2);
+    show();
+    activateWindow();
+}
+
+void TMainForm::AddComponent(std::unique_ptr<TMyComponent> component) { ComponentList.push_back(std::move(component)); }
+
+int TMainForm::ComponentCount() const { return static_cast<int>(ComponentList.size()); }
+
+TMyComponent* TMainForm::GetComponent(int index) const {
+    if (index < 0 || index >= ComponentCount()) return nullptr;
+    return ComponentList[static_cast<size_t>(index)].get();
+}
+
+void TMainForm::FreeComponents() {
+    // First to last: the title bar goes before the banner presenter.
+    for (auto& component : ComponentList) component.reset();
+    ComponentList.clear();
+}
+
+void TMainForm::bannerImageMouseDown(QObject* sender, TMouseButton button, TShiftState shift, int x, int y) {
+    const int n = ComponentCount();
+    for (int i = 0; i < n; ++i) {
+        TMyComponent* component = GetComponent(i);
+        if (component->Contains(x, y)) component->MouseDown(sender, button, shift, x, y);
+    }
+}
+
+void TMainForm::bannerImageMouseUp(QObject* sender, TMouseButton button, TShiftState shift, int x, int y) {
+    const int n = ComponentCount();
+    for (int i = 0; i < n; ++i) {
+        TMyComponent* component = GetComponent(i);
+        if (component->Contains(x, y)) component->MouseUp(sender, button, shift, x, y);
+    }
+}
+
+void TMainForm::bannerImageMouseMove(QObject* sender, TShiftState shift, int x, int y) {
+    // Only a component under the pointer may switch the tooltip back on.
+    bannerImage->SetShowHint(false);
+    const int n = ComponentCount();
+    for (int i = 0; i < n; ++i) {
+        TMyComponent* component = GetComponent(i);
+        if (component->Contains(x, y))
+            component->MouseMoveInside(sender, shift, x, y);
+        else
+            component->MouseMoveOutside(sender, shift, x, y);
+    }
+}
+
+// Only the first line counts: the bytes up to the first carriage return, line
+// feed or zero byte. An empty file, or one that starts with a zero byte, has no
+// line at all and leaves the built-in caption.
+void TMainForm::LoadCaption() {
+    const std::string path = Variables().DataDirectory + "caption.txt";
+    std::ifstream file(path, std::ios::binary);
+    if (!file) throw EFOpenError(path);
+    std::string line;
+    bool hasLine = false;
+    for (std::istreambuf_iterator<char> it(file), end; it != end; ++it) {
+        const char byte = *it;
+        if (byte == '\0') break;
+        hasLine = true;
+        if (byte == '\r' || byte == '\n') break;
+        line += byte;
+    }
+    if (!hasLine) return;
+    lblCaption->setText(DecodeText(line));
+    lblCaption->resize(lblCaption->sizeHint().width(), kTitleBandHeight);
+}
+
+void TMainForm::CreateTitlebar() {
+    auto titlebar = std::make_unique<TMyTitlebar>(*this, *bannerImage);
+    titlebar->SetHeight(kTitleBandHeight);
+    titlebar->Prepare();
+    AddComponent(std::move(titlebar));
+}

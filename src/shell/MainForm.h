@@ -1,0 +1,66 @@
+#pragma once
+
+#include "toolkit/MyComponent.h"
+#include "toolkit/PointerEvent.h"
+
+#include <QWidget>
+
+#include <memory>
+#include <vector>
+
+class QLabel;
+class TPictureControl;
+class TWindowTimer;
+class TfrmRepository;
+
+// The one visible window: the banner strip across the top (title bar and banner
+// stage at once), the group bar down the left, and the content area where the
+// holder form's page panels are shown. Its controls are children owned by Qt;
+// the members below only refer to them.
+class TMainForm : public QWidget {
+    Q_OBJECT
+public:
+    TMainForm();
+    ~TMainForm() override;
+
+    // The holder form exists only after this window is created, so it is handed
+    // over afterwards; the first activation is the earliest that may use it.
+    void SetRepository(TfrmRepository& repository) { Repository = &repository; }
+    TfrmRepository* GetRepository() const { return Repository; }
+
+    // Centred on the screen and given the input focus: without a window manager
+    // nothing else would activate it, and the first activation finishes start-up.
+    void ShowCentred();
+
+    void AddComponent(std::unique_ptr<TMyComponent> component);
+    int ComponentCount() const;
+    TMyComponent* GetComponent(int index) const;
+    void FreeComponents();
+
+    void bannerImageMouseDown(QObject* sender, TMouseButton button, TShiftState shift, int x, int y);
+    void bannerImageMouseUp(QObject* sender, TMouseButton button, TShiftState shift, int x, int y);
+    void bannerImageMouseMove(QObject* sender, TShiftState shift, int x, int y);
+
+    void LoadCaption();
+    void CreateTitlebar();
+
+    QWidget* bannerPanel = nullptr;
+    TPictureControl* bannerImage = nullptr;
+    QLabel* lblCaption = nullptr;
+    QWidget* coolPanel = nullptr;
+    TPictureControl* imgCoolBg = nullptr;
+    TWindowTimer* bannerTimer = nullptr;
+
+protected:
+    bool event(QEvent* event) override;
+
+private:
+    void CreateControls();
+    void FormCreate();
+    void FormActivate();
+    void FormDestroy();
+
+    std::vector<std::unique_ptr<TMyComponent>> ComponentList;
+    TfrmRepository* Repository = nullptr;
+    bool Activated = false;
+};

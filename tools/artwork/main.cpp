@@ -1,0 +1,246 @@
+// Draws the window's built-in pictures: the banner strip with its title band and
+// window buttons, the left bar background and the program icon.
+//     artwork <assets-directory>
+#include <QGuiApplication>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPainterPath>
+#include <QRadialGradient>
+
+#include <cmath>
+#include <cstdio>
+
+namespace {
+
+const QColor kNavyDeep(0x08, 0x17, 0x3a);
+const QColor kNavy(0x12, 0x2f, 0x6e);
+const QColor kBlue(0x1f, 0x5f, 0xc4);
+const QColor kAmber(0xff, 0xb3, 0x2e);
+const QColor kCloseRed(0xd9, 0x3f, 0x2b);
+
+// Right-hand buttons of the title band: their columns are where the title bar
+// looks for the pointer, so they must not move.
+constexpr QRect kMinimizeButton(594, 0, 15, 14);
+constexpr QRect kMaximizeButton(610, 0, 14, 14);
+constexpr QRect kCloseButton(625, 0, 15, 14);
+constexpr int kBandHeight = 16;
+constexpr QRect kStage(167, 22, 480, 60);
+
+QFont Font(int pixelSize, bool bold) {
+    QFont font(QStringLiteral("Liberation Sans"));
+    font.setPixelSize(pixelSize);
+    font.setBold(bold);
+    font.setHintingPreference(QFont::PreferFullHinting);
+    return font;
+}
+
+// A pressed silver disc with a rainbow sheen: the brand's mark.
+void DrawDisc(QPainter& painter, QPointF centre, double radius) {
+    painter.save();
+    painter.setPen(Qt::NoPen);
+    QRadialGradient shadow(centre + QPointF(radius * 0.08, radius * 0.12), radius * 1.12);
+    shadow.setColorAt(0.85, QColor(0, 0, 0, 110));
+    shadow.setColorAt(1.0, QColor(0, 0, 0, 0));
+    painter.setBrush(shadow);
+    painter.drawEllipse(centre + QPointF(radius * 0.08, radius * 0.12), radius * 1.12, radius * 1.12);
+
+    QConicalGradient sheen(centre, 35);
+    sheen.setColorAt(0.00, QColor(0xe8, 0xec, 0xf4));
+    sheen.setColorAt(0.12, QColor(0xb7, 0xe3, 0xff));
+    sheen.setColorAt(0.22, QColor(0xf6, 0xc6, 0xff));
+    sheen.setColorAt(0.32, QColor(0xff, 0xf1, 0xb8));
+    sheen.setColorAt(0.45, QColor(0xc9, 0xcf, 0xdb));
+    sheen.setColorAt(0.55, QColor(0xee, 0xf1, 0xf7));
+    sheen.setColorAt(0.64, QColor(0xb3, 0xf0, 0xd9));
+    sheen.setColorAt(0.74, QColor(0xcf, 0xc4, 0xff));
+    sheen.setColorAt(0.86, QColor(0xff, 0xd9, 0xc2));
+    sheen.setColorAt(1.00, QColor(0xe8, 0xec, 0xf4));
+    painter.setBrush(sheen);
+    painter.setPen(QPen(QColor(0x8a, 0x94, 0xa8), radius / 28.0));
+    painter.drawEllipse(centre, radius, radius);
+
+    painter.setPen(QPen(QColor(255, 255, 255, 120), radius / 40.0));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawEllipse(centre, radius * 0.82, radius * 0.82);
+    painter.drawEllipse(centre, radius * 0.58, radius * 0.58);
+
+    painter.setPen(QPen(QColor(0x7d, 0x86, 0x99), radius / 40.0));
+    painter.setBrush(QColor(0xd5, 0xda, 0xe3));
+    painter.drawEllipse(centre, radius * 0.34, radius * 0.34);
+    painter.setBrush(kNavyDeep);
+    painter.drawEllipse(centre, radius * 0.13, radius * 0.13);
+    painter.restore();
+}
+
+void DrawTitleBand(QPainter& painter, int width) {
+    QLinearGradient band(0, 0, width, 0);
+    band.setColorAt(0.0, kNavyDeep);
+    band.setColorAt(0.45, kBlue);
+    band.setColorAt(1.0, kNavy);
+    painter.fillRect(0, 0, width, kBandHeight, band);
+    QLinearGradient gloss(0, 0, 0, kBandHeight);
+    gloss.setColorAt(0.0, QColor(255, 255, 255, 70));
+    gloss.setColorAt(0.5, QColor(255, 255, 255, 18));
+    gloss.setColorAt(0.51, QColor(255, 255, 255, 0));
+    painter.fillRect(0, 0, width, kBandHeight, gloss);
+    painter.fillRect(0, kBandHeight - 1, width, 1, QColor(0x04, 0x0c, 0x22));
+    painter.fillRect(0, kBandHeight - 2, width, 1, QColor(255, 255, 255, 28));
+    painter.setRenderHint(QPainter::Antialiasing);
+    DrawDisc(painter, QPointF(20.5, 7.5), 6.2);
+}
+
+void DrawButtonFace(QPainter& painter, const QRect& place, const QColor& top, const QColor& bottom, int alpha) {
+    QLinearGradient face(place.topLeft(), place.bottomLeft());
+    QColor from = top, to = bottom;
+    from.setAlpha(alpha);
+    to.setAlpha(alpha);
+    face.setColorAt(0, from);
+    face.setColorAt(1, to);
+    painter.setPen(QPen(QColor(255, 255, 255, alpha / 2 + 40), 1));
+    painter.setBrush(face);
+    painter.drawRoundedRect(QRectF(place).adjusted(0.5, 0.5, -0.5, -0.5), 2.5, 2.5);
+}
+
+void DrawWindowButtons(QPainter& painter) {
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QColor glass(0x9c, 0xbd, 0xf0);
+    const QColor glassDark(0x2a, 0x55, 0x9e);
+
+    DrawButtonFace(painter, kMinimizeButton, glass, glassDark, 150);
+    painter.setPen(QPen(Qt::white, 2, Qt::SolidLine, Qt::FlatCap));
+    painter.drawLine(QPointF(kMinimizeButton.left() + 4, 10), QPointF(kMinimizeButton.right() - 3, 10));
+
+    // Shown for the look of a familiar window; it has no zone and stays dimmed.
+    DrawButtonFace(painter, kMaximizeButton, glass, glassDark, 60);
+    painter.setPen(QPen(QColor(255, 255, 255, 90), 1));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(QRectF(kMaximizeButton.left() + 3.5, 3.5, 6, 6));
+
+    DrawButtonFace(painter, kCloseButton, kCloseRed.lighter(140), kCloseRed.darker(120), 255);
+    painter.setPen(QPen(Qt::white, 1.8, Qt::SolidLine, Qt::RoundCap));
+    const QPointF c = QRectF(kCloseButton).center();
+    painter.drawLine(c + QPointF(-3.2, -3.2), c + QPointF(3.2, 3.2));
+    painter.drawLine(c + QPointF(-3.2, 3.2), c + QPointF(3.2, -3.2));
+}
+
+// What shows below the band wherever no banner has been painted: the brand on
+// the left and a greeting on the banner stage.
+void DrawDefaultBanner(QPainter& painter, int width, int height) {
+    const QRect below(0, kBandHeight, width, height - kBandHeight);
+    QLinearGradient sky(below.topLeft(), below.bottomLeft());
+    sky.setColorAt(0.0, kNavy);
+    sky.setColorAt(1.0, kNavyDeep);
+    painter.fillRect(below, sky);
+
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    const struct { double x, y, r; int alpha; } glows[] = {
+        {120, 30, 60, 40}, {330, 95, 80, 30}, {560, 20, 70, 34}, {610, 85, 40, 26}, {250, 18, 30, 22}};
+    for (const auto& glow : glows) {
+        QRadialGradient light(glow.x, glow.y, glow.r);
+        light.setColorAt(0, QColor(0x6f, 0xa8, 0xff, glow.alpha));
+        light.setColorAt(1, QColor(0x6f, 0xa8, 0xff, 0));
+        painter.setBrush(light);
+        painter.drawEllipse(QPointF(glow.x, glow.y), glow.r, glow.r);
+    }
+    painter.setPen(QPen(QColor(255, 255, 255, 16), 1));
+    for (int x = -90; x < width; x += 14) painter.drawLine(x, height, x + 90, kBandHeight);
+
+    DrawDisc(painter, QPointF(38, 53), 27);
+
+    painter.setPen(Qt::white);
+    painter.setFont(Font(21, true));
+    painter.drawText(QRect(74, 30, 92, 26), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("KORVAN"));
+    painter.setPen(kAmber);
+    painter.setFont(Font(11, true));
+    painter.drawText(QRect(75, 55, 92, 14), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("CD  \u00b7  IZDANJE"));
+
+    QPainterPath stage;
+    stage.addRoundedRect(QRectF(kStage).adjusted(0.5, 0.5, -0.5, -0.5), 7, 7);
+    QLinearGradient panel(kStage.topLeft(), kStage.bottomLeft());
+    panel.setColorAt(0.0, QColor(255, 255, 255, 46));
+    panel.setColorAt(1.0, QColor(255, 255, 255, 10));
+    painter.fillPath(stage, panel);
+    painter.setPen(QPen(QColor(255, 255, 255, 70), 1));
+    painter.drawPath(stage);
+    painter.fillRect(QRect(kStage.left() + 14, kStage.top() + 12, 4, 36), kAmber);
+
+    painter.setPen(Qt::white);
+    painter.setFont(Font(20, true));
+    painter.drawText(QRect(kStage.left() + 28, kStage.top() + 7, 440, 26), Qt::AlignLeft | Qt::AlignVCenter,
+                     QStringLiteral("Dobrodošli na Korvan CD!"));
+    painter.setPen(QColor(0xcf, 0xdc, 0xf5));
+    painter.setFont(Font(12, false));
+    painter.drawText(QRect(kStage.left() + 29, kStage.top() + 33, 440, 18), Qt::AlignLeft | Qt::AlignVCenter,
+                     QStringLiteral("Programi, igre i alati \u2013 odaberite skupinu na lijevoj traci."));
+}
+
+QImage BannerStrip() {
+    QImage strip(640, 90, QImage::Format_RGB888);
+    QPainter painter(&strip);
+    DrawDefaultBanner(painter, strip.width(), strip.height());
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    DrawTitleBand(painter, strip.width());
+    DrawWindowButtons(painter);
+    return strip;
+}
+
+QImage LeftBar() {
+    QImage bar(58, 390, QImage::Format_RGB888);
+    QPainter painter(&bar);
+    QLinearGradient depth(0, 0, bar.width(), 0);
+    depth.setColorAt(0.0, kNavy);
+    depth.setColorAt(1.0, kNavyDeep);
+    painter.fillRect(bar.rect(), depth);
+    QLinearGradient fade(0, 0, 0, bar.height());
+    fade.setColorAt(0.0, QColor(0x6f, 0xa8, 0xff, 40));
+    fade.setColorAt(1.0, QColor(0x6f, 0xa8, 0xff, 0));
+    painter.fillRect(bar.rect(), fade);
+    for (int y = 8; y < bar.height(); y += 12)
+        for (int x = 6 + (y / 12 % 2) * 6; x < bar.width() - 4; x += 12)
+            painter.fillRect(x, y, 1, 1, QColor(255, 255, 255, 22));
+    painter.fillRect(bar.width() - 2, 0, 1, bar.height(), QColor(255, 255, 255, 30));
+    painter.fillRect(bar.width() - 1, 0, 1, bar.height(), QColor(0x04, 0x0c, 0x22));
+    return bar;
+}
+
+QImage Icon() {
+    QImage icon(128, 128, QImage::Format_ARGB32_Premultiplied);
+    icon.fill(Qt::transparent);
+    QPainter painter(&icon);
+    painter.setRenderHint(QPainter::Antialiasing);
+    QPainterPath tile;
+    tile.addRoundedRect(QRectF(4, 4, 120, 120), 24, 24);
+    QLinearGradient back(0, 4, 0, 124);
+    back.setColorAt(0.0, kBlue);
+    back.setColorAt(1.0, kNavyDeep);
+    painter.fillPath(tile, back);
+    DrawDisc(painter, QPointF(64, 60), 42);
+    painter.setPen(kAmber);
+    painter.setFont(Font(30, true));
+    painter.drawText(QRect(0, 90, 128, 34), Qt::AlignCenter, QStringLiteral("K"));
+    return icon;
+}
+
+bool Save(const QImage& image, const QString& path) {
+    if (image.save(path, "PNG")) return true;
+    std::fprintf(stderr, "artwork: cannot write %s\n", qPrintable(path));
+    return false;
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    // Pictures are drawn with fonts, which need the application object, yet no display.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication application(argc, argv);
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: artwork <assets-directory>\n");
+        return 2;
+    }
+    const QString dir = QString::fromLocal8Bit(argv[1]) + u'/';
+    const bool saved = Save(BannerStrip(), dir + QStringLiteral("bannerstrip.png")) &&
+                       Save(LeftBar(), dir + QStringLiteral("leftbar.png")) &&
+                       Save(Icon(), dir + QStringLiteral("icon.png"));
+    return saved ? 0 : 1;
+}
