@@ -6,3 +6,4 @@
 // ends in "/". Texts go in as the disc holds them: Windows-1250 (EncodeText).
 void WriteDemoCaption(const std::string& dir);
 void WriteDemoBanners(const std::string& dir);
+void WriteDemoGroups(const std::string& dir);

@@ -228,9 +228,15 @@ QImage ProgramPicture(const DemoProgram& program, QColor colour, int number) {
     return image;
 }
 
-std::string SetupScript(const DemoProgram& program) {
-    return EncodeText(QStringLiteral("#!/bin/sh\n# Demo disc: nothing is installed.\necho \"Instalacija: %1\"\n")
-                          .arg(QString::fromUtf16(program.Title)));
+// Set-up files that do nothing: a script that only says what it would install,
+// or a text with the installation notes.
+std::string SetupFile(const DemoProgram& program, bool script) {
+    const QString title = QString::fromUtf16(program.Title);
+    if (script)
+        return EncodeText(QStringLiteral("#!/bin/sh\n# Demo disc: nothing is installed.\necho \"Instalacija: %1\"\n")
+                              .arg(title));
+    return EncodeText(QStringLiteral("%1\r\n\r\nUpute: kopirajte mapu programa na disk i pokrenite ga odande.\r\n")
+                          .arg(title));
 }
 
 // Writes n.tbl and n.img of a category group, and a set-up file for every
@@ -243,8 +249,9 @@ void WriteCategoryGroup(const std::string& dir, int n, const QString& group, QCo
         const DemoProgram& program = programs[i];
         std::string setupPath;
         if (program.Setup) {
-            setupPath = "setup/grupa" + std::to_string(n) + "_" + std::to_string(i) + ".sh";
-            WriteBytes(dir + setupPath, SetupScript(program));
+            const bool script = i % 4 != 3;
+            setupPath = "setup/grupa" + std::to_string(n) + "_" + std::to_string(i) + (script ? ".sh" : ".txt");
+            WriteBytes(dir + setupPath, SetupFile(program, script));
         }
         records.push_back(RecordOf(program, group, setupPath));
         pictures.push_back(ProgramPicture(program, colour, static_cast<int>(i)));

@@ -26,6 +26,7 @@ int main(int argc, char* argv[]) {
     try {
         WriteDemoCaption(dir);
         WriteDemoBanners(dir);
+        WriteDemoGroups(dir);
     } catch (const std::exception& error) {
         std::fprintf(stderr, "demodisc: %s\n", error.what());
         return 1;
