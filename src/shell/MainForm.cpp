@@ -78,6 +78,8 @@ void TMainForm::CreateControls() {
     QPalette captionPalette = lblCaption->palette();
     captionPalette.setColor(QPalette::WindowText, Qt::white);
     lblCaption->setPalette(captionPalette);
+    // Otherwise the label takes its text role from the window's control-face background.
+    lblCaption->setForegroundRole(QPalette::WindowText);
     lblCaption->move(40, 0);
     lblCaption->setText(QStringLiteral("Korvan 34"));
     lblCaption->resize(lblCaption->sizeHint().width(), kTitleBandHeight);

@@ -44,6 +44,16 @@ TEST_F(ShellTest, StripShowsTheTitleBandWithARedCloseButton) {
     EXPECT_GT(band.blue(), band.red() + 60);
 }
 
+TEST_F(ShellTest, CaptionIsDrawnInWhiteOverTheBand) {
+    TMainForm& form = CreateForm();
+    const QImage caption = form.grab(form.lblCaption->geometry()).toImage();
+    int white = 0;
+    for (int y = 0; y < caption.height(); ++y)
+        for (int x = 0; x < caption.width(); ++x)
+            if (qRed(caption.pixel(x, y)) > 230 && qGreen(caption.pixel(x, y)) > 230 && qBlue(caption.pixel(x, y)) > 230) ++white;
+    EXPECT_GT(white, 40);
+}
+
 TEST_F(ShellTest, DataDirectoryIsTheCurrentDirectoryWithOneSeparator) {
     CreateForm();
     EXPECT_EQ(Variables().DataDirectory, Disc.Path());

@@ -115,7 +115,9 @@ TEST_F(TitleBarTest, HotZonesShowTheirTooltips) {
         SCOPED_TRACE(testing::Message() << hover.at.x() << "," << hover.at.y());
         Move(Strip(), Qt::NoButton, hover.at);
         EXPECT_EQ(Strip().ShowHint(), hover.shown);
-        if (hover.shown) EXPECT_EQ(Strip().Hint(), QString::fromLatin1(hover.hint));
+        if (hover.shown) {
+            EXPECT_EQ(Strip().Hint(), QString::fromLatin1(hover.hint));
+        }
     }
 }
 

@@ -1,0 +1,174 @@
+# Shared by the end-to-end tests. A test sources this file and gets a scratch
+# directory, its own X server, the real menu started in a data directory, and
+# the means to drive it and look at it the way a user does. Every wait is
+# bounded; a test fails with a message instead of hanging.
+set -euo pipefail
+unset QT_QPA_PLATFORM
+
+: "${COVERMENU:?set COVERMENU to the covermenu binary}"
+
+E2E_DIR=$(mktemp -d)
+E2E_PIDS=()
+MENU_PID=
+MENU_WINDOW=
+
+e2e_cleanup() {
+  local i
+  for ((i = ${#E2E_PIDS[@]} - 1; i >= 0; i--)); do kill "${E2E_PIDS[i]}" 2>/dev/null || true; done
+  wait 2>/dev/null || true
+  rm -rf "$E2E_DIR"
+}
+trap e2e_cleanup EXIT
+
+fail() {
+  echo "FAIL: $*" >&2
+  exit 1
+}
+
+expect_eq() {
+  [[ "$2" == "$3" ]] || fail "$1: expected '$2', got '$3'"
+}
+
+# wait_until SECONDS COMMAND...: polls COMMAND until it succeeds or time is up.
+wait_until() {
+  local tries=$(($1 * 10))
+  shift
+  for ((; tries > 0; tries--)); do
+    "$@" && return 0
+    sleep 0.1
+  done
+  return 1
+}
+
+# A private 1024 x 768 X server; Xvfb picks a free display number itself.
+start_x() {
+  Xvfb -displayfd 3 -screen 0 1024x768x24 -noreset -nolisten tcp 3>"$E2E_DIR/display" 2>/dev/null &
+  E2E_PIDS+=($!)
+  wait_until 10 test -s "$E2E_DIR/display" || fail "Xvfb did not start"
+  export DISPLAY=":$(cat "$E2E_DIR/display")"
+}
+
+# Only for what needs one, such as minimising: the menu's own setting is a bare X server.
+start_window_manager() {
+  openbox --sm-disable >/dev/null 2>&1 &
+  E2E_PIDS+=($!)
+  wait_until 10 window_manager_ready || fail "openbox did not start"
+}
+
+window_manager_ready() {
+  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"
+}
+
+# Launches go to a stub that writes each one's arguments, one to a line, into $LAUNCHES.
+install_stub_xdg_open() {
+  mkdir -p "$E2E_DIR/bin"
+  LAUNCHES=$E2E_DIR/launches
+  cat >"$E2E_DIR/bin/xdg-open" <<STUB
+#!/bin/sh
+printf '%s\n' "\$@" >>"$LAUNCHES"
+STUB
+  chmod +x "$E2E_DIR/bin/xdg-open"
+  export PATH="$E2E_DIR/bin:$PATH" LAUNCHES
+}
+
+# new_disc NAME: an empty data directory; prints its path.
+new_disc() {
+  mkdir -p "$E2E_DIR/$1"
+  echo "$E2E_DIR/$1"
+}
+
+# start_menu DIR: the menu with DIR as its current directory; returns once its
+# window is on screen, has the input focus, and has finished drawing.
+start_menu() {
+  (cd "$1" && exec "$COVERMENU") &
+  MENU_PID=$!
+  E2E_PIDS+=("$MENU_PID")
+  wait_until 20 find_menu_window || fail "the menu window did not appear"
+  wait_until 10 menu_has_focus || fail "the menu window did not get the input focus"
+  wait_for_still_screen
+}
+
+find_menu_window() {
+  MENU_WINDOW=$(xdotool search --onlyvisible --pid "$MENU_PID" 2>/dev/null | head -n 1)
+  [[ -n "$MENU_WINDOW" ]]
+}
+
+menu_has_focus() {
+  [[ "$(xdotool getwindowfocus 2>/dev/null)" == "$MENU_WINDOW" ]]
+}
+
+menu_running() {
+  kill -0 "$MENU_PID" 2>/dev/null
+}
+
+menu_ended() {
+  ! menu_running
+}
+
+# wait_for_exit: waits for the menu to end and puts its exit status in MENU_STATUS.
+wait_for_exit() {
+  wait_until 10 menu_ended || fail "the menu did not end"
+  MENU_STATUS=0
+  wait "$MENU_PID" || MENU_STATUS=$?
+}
+
+# Prints "X Y WIDTH HEIGHT" of the menu window on the screen.
+window_geometry() {
+  local X Y WIDTH HEIGHT SCREEN WINDOW
+  eval "$(xdotool getwindowgeometry --shell "$MENU_WINDOW")"
+  echo "$X $Y $WIDTH $HEIGHT"
+}
+
+window_position() {
+  local geometry
+  geometry=($(window_geometry))
+  echo "${geometry[0]} ${geometry[1]}"
+}
+
+# wait_for_position "X Y": until the window stands there; fails otherwise.
+wait_for_position() {
+  wait_until 5 window_at "$1" || fail "window at '$(window_position)', expected '$1'"
+}
+
+window_at() {
+  [[ "$(window_position)" == "$1" ]]
+}
+
+# Pointer actions at a point of the window given in window pixels, taken from
+# where the window stands when the action starts.
+pointer_to() {
+  local at
+  at=($(window_position))
+  xdotool mousemove "$((at[0] + $1))" "$((at[1] + $2))"
+}
+
+press_at() { pointer_to "$2" "$3" && xdotool mousedown "$1"; }
+release_at() { pointer_to "$2" "$3" && xdotool mouseup "$1"; }
+click_at() { pointer_to "$2" "$3" && xdotool click "$1"; }
+
+screenshot() {
+  import -window root "$1"
+}
+
+# region_digest FILE X Y WIDTH HEIGHT: a fingerprint of a screen rectangle.
+region_digest() {
+  convert "$1" -crop "$4x$5+$2+$3" +repage rgb:- | md5sum | cut -d' ' -f1
+}
+
+# pixel FILE X Y: "R,G,B" of one screen pixel.
+pixel() {
+  convert "$1" -format "%[fx:int(255*p{$2,$3}.r)],%[fx:int(255*p{$2,$3}.g)],%[fx:int(255*p{$2,$3}.b)]" info:
+}
+
+# Waits until two screenshots in a row are alike, so checks see finished drawing.
+wait_for_still_screen() {
+  local previous="" current shot=$E2E_DIR/still.png tries
+  for ((tries = 50; tries > 0; tries--)); do
+    screenshot "$shot"
+    current=$(md5sum <"$shot")
+    [[ "$current" == "$previous" ]] && return 0
+    previous=$current
+    sleep 0.1
+  done
+  fail "the screen kept changing"
+}
