@@ -1,5 +1,7 @@
 #include "shell/MainForm.h"
 
+#include "model/BannerLoader.h"
+#include "pages/BannerPresenter.h"
 #include "shell/TitleBar.h"
 #include "shell/globals.h"
 #include "toolkit/ErrorReport.h"
@@ -101,6 +103,7 @@ void TMainForm::FormCreate() {
         Variables().DataDirectory = current.ends_with('/') ? current : current + '/';
         setFixedSize(kClientWidth, kClientHeight);
         CreateTitlebar();
+        CreateBannerPresenter();
     });
 }
 
@@ -196,3 +199,16 @@ void TMainForm::CreateTitlebar() {
     titlebar->Prepare();
     AddComponent(std::move(titlebar));
 }
+
+void TMainForm::CreateBannerPresenter() {
+    // A presenter whose banners fail to load is never listed or started, so the
+    // strip keeps its own picture and the timer stays without a handler.
+    auto presenter = std::make_unique<TBannerPresenter>(*this, *bannerImage, *bannerTimer);
+    LoadBanners(presenter->Banners());
+    presenter->Prepare();
+    BannerPresenter = presenter.get();
+    AddComponent(std::move(presenter));
+    BannerPresenter->Start();
+}
+
+void TMainForm::LoadBanners(TBanners& banners) { ::LoadBanners(banners, Variables().DataDirectory); }

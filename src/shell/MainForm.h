@@ -9,6 +9,8 @@
 #include <vector>
 
 class QLabel;
+class TBannerPresenter;
+class TBanners;
 class TPictureControl;
 class TWindowTimer;
 class TfrmRepository;
@@ -43,6 +45,8 @@ public:
 
     void LoadCaption();
     void CreateTitlebar();
+    void CreateBannerPresenter();
+    void LoadBanners(TBanners& banners);
 
     QWidget* bannerPanel = nullptr;
     TPictureControl* bannerImage = nullptr;
@@ -50,6 +54,8 @@ public:
     QWidget* coolPanel = nullptr;
     TPictureControl* imgCoolBg = nullptr;
     TWindowTimer* bannerTimer = nullptr;
+    // Set once the banner presenter is on the strip; it is owned as ComponentList's second entry.
+    TBannerPresenter* BannerPresenter = nullptr;
 
 protected:
     bool event(QEvent* event) override;

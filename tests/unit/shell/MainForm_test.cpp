@@ -192,9 +192,9 @@ TEST_F(DispatchTest, ComponentsAreFreedFirstToLastWhenTheWindowGoes) {
     EXPECT_EQ(Log, Calls({"a freed", "b freed"}));
 }
 
-TEST_F(ShellTest, TheTitleBarIsTheOnlyComponentAfterCreation) {
+TEST_F(ShellTest, TheTitleBarIsTheFirstComponentAfterCreation) {
     TMainForm& form = CreateForm();
-    ASSERT_EQ(form.ComponentCount(), 1);
+    ASSERT_EQ(form.ComponentCount(), 2);
     TMyComponent& titlebar = *form.GetComponent(0);
     EXPECT_EQ(QRect(titlebar.GetLeft(), titlebar.GetTop(), titlebar.GetWidth(), titlebar.GetHeight()), QRect(0, 0, 640, 16));
 }

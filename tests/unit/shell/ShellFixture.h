@@ -19,6 +19,8 @@ protected:
     void SetUp() override {
         PreviousSink = ErrorReport::SetSink([this](const QString&, const QString& text) { Reports << text; });
         QDir::setCurrent(QFile::decodeName(Disc.Path().c_str()));
+        // Window creation insists on a banner picture file; an empty one means no banners.
+        Disc.Write("banners.img", "");
     }
 
     void TearDown() override {

@@ -110,7 +110,7 @@ TEST_F(TitleBarTest, HotZonesShowTheirTooltips) {
         const char* hint;
     } cases[] = {{{593, 14}, true, "Minimize"}, {{608, 0}, true, "Minimize"}, {{615, 5}, false, ""},
                  {{625, 0}, true, "Close"},     {{639, 14}, true, "Close"},   {{630, 15}, false, ""},
-                 {{300, 8}, false, ""},         {{630, 16}, false, ""},       {{630, 40}, false, ""}};
+                 {{300, 8}, false, ""},         {{630, 16}, false, ""},       {{100, 40}, false, ""}};
     for (const auto& hover : cases) {
         SCOPED_TRACE(testing::Message() << hover.at.x() << "," << hover.at.y());
         Move(Strip(), Qt::NoButton, hover.at);
