@@ -74,6 +74,7 @@ void TGroupsPresenter::ShowGroup(int index) {
 // The panel is put in place while still on the hidden form, so it never shows
 // anywhere else on the window.
 void TGroupsPresenter::SwitchTo(QWidget* shown, QWidget* hidden, TContentPresenter* page) {
+    if (shown == nullptr) return;  // no pages handed over: nothing to bring up
     PaintingHeld held(*Window);
     shown->move(kContentArea);
     hidden->setParent(Pages.Holder);

@@ -1,8 +1,11 @@
 #include "shell/MainForm.h"
 
 #include "model/BannerLoader.h"
+#include "model/GroupLoader.h"
 #include "pages/BannerPresenter.h"
+#include "pages/GroupsPresenter.h"
 #include "shell/TitleBar.h"
+#include "shell/ViewRepository.h"
 #include "shell/globals.h"
 #include "toolkit/ErrorReport.h"
 #include "toolkit/Errors.h"
@@ -107,7 +110,15 @@ void TMainForm::FormCreate() {
     });
 }
 
-void TMainForm::FormActivate() { Quietly([this] { LoadCaption(); }); }
+void TMainForm::FormActivate() {
+    Quietly([this] { LoadCaption(); });
+    Quietly([this] { LoadGroups(); });
+    TGroupsPresenter& groupBar = TGroupsPresenter::Instance();
+    if (Repository != nullptr)
+        groupBar.SetPages({Repository, Repository->pnlCategory, Repository->pnlIndex, nullptr, nullptr});
+    groupBar.Attach(coolPanel, this);
+    groupBar.ShowGroup(0);
+}
 
 void TMainForm::FormDestroy() { FreeComponents(); }
 
@@ -144,18 +155,19 @@ void TMainForm::FreeComponents() {
 }
 
 void TMainForm::bannerImageMouseDown(QObject* sender, TMouseButton button, TShiftState shift, int x, int y) {
-    const int n = ComponentCount();
-    for (int i = 0; i < n; ++i) {
-        TMyComponent* component = GetComponent(i);
-        if (component->Contains(x, y)) component->MouseDown(sender, button, shift, x, y);
-    }
+    DispatchButton(&TMyComponent::MouseDown, sender, button, shift, x, y);
 }
 
 void TMainForm::bannerImageMouseUp(QObject* sender, TMouseButton button, TShiftState shift, int x, int y) {
+    DispatchButton(&TMyComponent::MouseUp, sender, button, shift, x, y);
+}
+
+// Every component under the point gets the event, not just the first one.
+void TMainForm::DispatchButton(ButtonCall call, QObject* sender, TMouseButton button, TShiftState shift, int x, int y) {
     const int n = ComponentCount();
     for (int i = 0; i < n; ++i) {
         TMyComponent* component = GetComponent(i);
-        if (component->Contains(x, y)) component->MouseUp(sender, button, shift, x, y);
+        if (component->Contains(x, y)) (component->*call)(sender, button, shift, x, y);
     }
 }
 
@@ -212,3 +224,9 @@ void TMainForm::CreateBannerPresenter() {
 }
 
 void TMainForm::LoadBanners(TBanners& banners) { ::LoadBanners(banners, Variables().DataDirectory); }
+
+void TMainForm::LoadGroups() { ::LoadGroups(TGroupsPresenter::Instance().Groups(), Variables().DataDirectory); }
+
+void TMainForm::LoadCategoryTable(int n) {
+    ::LoadCategoryTable(TGroupsPresenter::Instance().Groups(), Variables().DataDirectory, n);
+}

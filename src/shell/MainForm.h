@@ -47,6 +47,8 @@ public:
     void CreateTitlebar();
     void CreateBannerPresenter();
     void LoadBanners(TBanners& banners);
+    void LoadGroups();
+    void LoadCategoryTable(int n);
 
     QWidget* bannerPanel = nullptr;
     TPictureControl* bannerImage = nullptr;
@@ -61,7 +63,10 @@ protected:
     bool event(QEvent* event) override;
 
 private:
+    using ButtonCall = void (TMyComponent::*)(QObject*, TMouseButton, TShiftState, int, int);
+
     void CreateControls();
+    void DispatchButton(ButtonCall call, QObject* sender, TMouseButton button, TShiftState shift, int x, int y);
     void FormCreate();
     void FormActivate();
     void FormDestroy();
