@@ -51,6 +51,7 @@ TMainForm::TMainForm() : QWidget(nullptr, Qt::FramelessWindowHint) {
 TMainForm::~TMainForm() { FormDestroy(); }
 
 void TMainForm::CreateControls() {
+    setFixedSize(kClientWidth, kClientHeight);
     setWindowTitle(ErrorReport::ApplicationTitle());
     setBackgroundRole(QPalette::Button);
     setAutoFillBackground(true);
@@ -104,7 +105,6 @@ void TMainForm::FormCreate() {
     Guarded([this] {
         const std::string current = std::filesystem::current_path().string();
         Variables().DataDirectory = current.ends_with('/') ? current : current + '/';
-        setFixedSize(kClientWidth, kClientHeight);
         CreateTitlebar();
         CreateBannerPresenter();
     });
