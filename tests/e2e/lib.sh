@@ -71,9 +71,11 @@ STUB
   export PATH="$E2E_DIR/bin:$PATH" LAUNCHES
 }
 
-# new_disc NAME: an empty data directory; prints its path.
+# new_disc NAME: a data directory without content; prints its path. The menu
+# reports a missing banners.img, so it holds an empty one: no banners.
 new_disc() {
   mkdir -p "$E2E_DIR/$1"
+  : >"$E2E_DIR/$1/banners.img"
   echo "$E2E_DIR/$1"
 }
 
