@@ -27,7 +27,6 @@ public:
 
     ::Bitmap& Bitmap() { return Picture; }
     const ::Bitmap& Bitmap() const { return Picture; }
-    void SetBitmap(const ::Bitmap& picture) { Picture = picture; }
 
     void SetGroup(std::string value) { SetText("group", std::move(value)); }
     const std::string& Category() const { return Text("category"); }

@@ -126,15 +126,6 @@ TEST(ProgramTest, ExtraLineOfALongRecordStaysInTheValues) {
     EXPECT_EQ(program.Path(), "line 18");
 }
 
-TEST(ProgramTest, SetBitmapKeepsItsOwnCopy) {
-    Bitmap picture;
-    picture.SetImage(QImage(4, 2, QImage::Format_RGB32));
-    TProgram program;
-    program.SetBitmap(picture);
-    picture.Clear();
-    EXPECT_EQ(program.Bitmap().Width(), 4);
-}
-
 TEST(CategoryTest, ProgramReportsTheCategoryItSitsIn) {
     TCategory category;
     category.SetName("Igre");
