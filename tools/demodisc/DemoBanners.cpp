@@ -44,12 +44,12 @@ QImage DrawBanner(const DemoBanner& banner) {
     background.setColorAt(1.0, banner.to);
     painter.fillRect(image.rect(), background);
 
-    QRadialGradient glow(QPointF(420, 30), 70);
+    QRadialGradient glow(QPointF(395, 30), 70);
     glow.setColorAt(0.0, banner.accent);
     glow.setColorAt(1.0, QColor(0, 0, 0, 0));
     painter.setPen(Qt::NoPen);
     painter.setBrush(glow);
-    painter.drawEllipse(QPointF(420, 30), 70, 70);
+    painter.drawEllipse(QPointF(395, 30), 70, 70);
 
     painter.setBrush(banner.accent);
     for (int square = 0; square < 4; ++square) painter.drawRect(14, 10 + square * 10, 6, 6);

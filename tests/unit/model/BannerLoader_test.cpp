@@ -2,6 +2,7 @@
 #include "model/Banners.h"
 #include "toolkit/Errors.h"
 
+#include "fixtures/BannerFixture.h"
 #include "fixtures/DataFileWriter.h"
 
 #include <gtest/gtest.h>
@@ -10,14 +11,6 @@
 #include <vector>
 
 namespace {
-
-QImage Solid(QRgb colour) {
-    QImage image(4, 2, QImage::Format_RGB32);
-    image.fill(colour);
-    return image;
-}
-
-const std::vector<std::string> kFields = {"hint", "action", "duration"};
 
 TEST(BannerLoaderTest, TakesTextsByteForByteAndReadsDurationsAsWholeNumbers) {
     struct Case {
@@ -28,7 +21,7 @@ TEST(BannerLoaderTest, TakesTextsByteForByteAndReadsDurationsAsWholeNumbers) {
     std::vector<std::vector<std::string>> records;
     for (const auto& c : cases) records.push_back({" \xC8itaj ", "UPUTE\\\x9A" "ah.txt ", c.duration});
     TempDataDir disc;
-    disc.Write("banners.tbl", TableBytes(kFields, records));
+    disc.Write("banners.tbl", TableBytes(kBannerFields, records));
     disc.Write("banners.img", "");
 
     TBanners banners;
@@ -71,8 +64,8 @@ TEST(BannerLoaderTest, FindsFieldsByNameInAnyOrderAndReadsMissingOnesAsEmpty) {
 
 TEST(BannerLoaderTest, AnEmptyLineAfterTheLastTabLineIsOneMoreBanner) {
     TempDataDir disc;
-    disc.Write("banners.tbl", TableBytes(kFields, {{"a", "b", "5"}}) + "\r\n");
-    disc.Write("banners.img", ImageListBytes({Solid(0xFFFF0000)}));
+    disc.Write("banners.tbl", TableBytes(kBannerFields, {{"a", "b", "5"}}) + "\r\n");
+    disc.Write("banners.img", ImageListBytes({SolidImage(0xFFFF0000)}));
     TBanners banners;
     LoadBanners(banners, disc.Path());
     ASSERT_EQ(banners.Count(), 2);
@@ -83,12 +76,12 @@ TEST(BannerLoaderTest, AnEmptyLineAfterTheLastTabLineIsOneMoreBanner) {
 
 TEST(BannerLoaderTest, BannersPastTheLastPictureGetEmptyPictures) {
     TempDataDir disc;
-    disc.Write("banners.tbl", TableBytes(kFields, {{"a", "", "1"}, {"b", "", "1"}, {"c", "", "1"}}));
-    disc.Write("banners.img", ImageListBytes({Solid(0xFFFF0000), Solid(0xFF0000FF)}));
+    disc.Write("banners.tbl", TableBytes(kBannerFields, {{"a", "", "1"}, {"b", "", "1"}, {"c", "", "1"}}));
+    disc.Write("banners.img", ImageListBytes({SolidImage(0xFFFF0000), SolidImage(0xFF0000FF)}));
     TBanners banners;
     LoadBanners(banners, disc.Path());
     ASSERT_EQ(banners.Count(), 3);
-    EXPECT_EQ(banners.Items(0)->Bitmap()->Image().pixel(3, 1), 0xFFFF0000);
+    EXPECT_EQ(banners.Items(0)->Bitmap()->Image().pixel(479, 59), 0xFFFF0000);
     EXPECT_EQ(banners.Items(1)->Bitmap()->Image().pixel(0, 0), 0xFF0000FF);
     ASSERT_NE(banners.Items(2)->Bitmap(), nullptr);
     EXPECT_TRUE(banners.Items(2)->Bitmap()->Empty());
@@ -99,7 +92,7 @@ TEST(BannerLoaderTest, NoRecordsGiveNoBannersAndNoError) {
     for (const char* table : tables) {
         TempDataDir disc;
         if (table) disc.Write("banners.tbl", table);
-        disc.Write("banners.img", ImageListBytes({Solid(0xFFFF0000)}));
+        disc.Write("banners.img", ImageListBytes({SolidImage(0xFFFF0000)}));
         TBanners banners;
         EXPECT_NO_THROW(LoadBanners(banners, disc.Path()));
         EXPECT_EQ(banners.Count(), 0);
@@ -109,7 +102,7 @@ TEST(BannerLoaderTest, NoRecordsGiveNoBannersAndNoError) {
 TEST(BannerLoaderTest, AMissingPictureFileIsAFileOpenErrorEvenWithoutBanners) {
     for (bool withTable : {true, false}) {
         TempDataDir disc;
-        if (withTable) disc.Write("banners.tbl", TableBytes(kFields, {{"a", "", "1"}, {"b", "", "1"}}));
+        if (withTable) disc.Write("banners.tbl", TableBytes(kBannerFields, {{"a", "", "1"}, {"b", "", "1"}}));
         TBanners banners;
         try {
             LoadBanners(banners, disc.Path());
@@ -124,8 +117,8 @@ TEST(BannerLoaderTest, AMissingPictureFileIsAFileOpenErrorEvenWithoutBanners) {
 
 TEST(BannerLoaderTest, AnUnreadablePictureStopsLoadingWithTheEarlierPicturesInPlace) {
     TempDataDir disc;
-    disc.Write("banners.tbl", TableBytes(kFields, {{"a", "", "1"}, {"b", "", "1"}, {"c", "", "1"}}));
-    disc.Write("banners.img", ImageListBytes({Solid(0xFFFF0000)}) + "XX" + std::string(60, '\0'));
+    disc.Write("banners.tbl", TableBytes(kBannerFields, {{"a", "", "1"}, {"b", "", "1"}, {"c", "", "1"}}));
+    disc.Write("banners.img", ImageListBytes({SolidImage(0xFFFF0000)}) + "XX" + std::string(60, '\0'));
     TBanners banners;
     EXPECT_THROW(LoadBanners(banners, disc.Path()), EInvalidGraphic);
     ASSERT_EQ(banners.Count(), 3);

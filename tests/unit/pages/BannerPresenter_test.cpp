@@ -1,4 +1,5 @@
 #include "pages/BannerPresenter.h"
+#include "fixtures/BannerFixture.h"
 #include "toolkit/Errors.h"
 #include "toolkit/PictureControl.h"
 #include "toolkit/ShellExecute.h"
@@ -18,10 +19,8 @@ constexpr QRgb kStrip = 0xFF808080;
 const QRgb kColours[] = {0xFFFF0000, 0xFF00FF00, 0xFF0000FF, 0xFFFFFF00};
 
 std::unique_ptr<Bitmap> SolidPicture(QRgb colour, int width = 480, int height = 60) {
-    QImage image(width, height, QImage::Format_RGB32);
-    image.fill(colour);
     auto picture = std::make_unique<Bitmap>();
-    picture->SetImage(image);
+    picture->SetImage(SolidImage(colour, width, height));
     return picture;
 }
 

@@ -1,21 +1,14 @@
 #include "ShellFixture.h"
+#include "fixtures/BannerFixture.h"
 #include "pages/BannerPresenter.h"
 #include "toolkit/PictureControl.h"
 #include "toolkit/WindowTimer.h"
 
 namespace {
 
-QImage Solid(QRgb colour) {
-    QImage image(480, 60, QImage::Format_RGB32);
-    image.fill(colour);
-    return image;
-}
-
-const std::vector<std::string> kFields = {"hint", "action", "duration"};
-
 TEST_F(ShellTest, CreationStartsTheBannersOnTheStrip) {
-    Disc.Write("banners.tbl", TableBytes(kFields, {{"Prvi \xE8lanak", "a.txt", "2"}, {"Drugi", "b.txt", "0"}}));
-    Disc.Write("banners.img", ImageListBytes({Solid(0xFFFF0000), Solid(0xFF0000FF)}));
+    Disc.Write("banners.tbl", TableBytes(kBannerFields, {{"Prvi \xE8lanak", "a.txt", "2"}, {"Drugi", "b.txt", "0"}}));
+    Disc.Write("banners.img", ImageListBytes({SolidImage(0xFFFF0000), SolidImage(0xFF0000FF)}));
     TMainForm& form = CreateForm();
 
     EXPECT_TRUE(Reports.isEmpty());
@@ -37,7 +30,7 @@ TEST_F(ShellTest, CreationStartsTheBannersOnTheStrip) {
 }
 
 TEST_F(ShellTest, MissingBannerPicturesAreReportedOnceAndTheStripKeepsItsPicture) {
-    Disc.Write("banners.tbl", TableBytes(kFields, {{"Prvi", "a.txt", "2"}}));
+    Disc.Write("banners.tbl", TableBytes(kBannerFields, {{"Prvi", "a.txt", "2"}}));
     QFile::remove(QFile::decodeName((Disc.Path() + "banners.img").c_str()));
     TMainForm& form = CreateForm();
 
