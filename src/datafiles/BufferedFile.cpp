@@ -63,6 +63,17 @@ std::size_t TBufferedFile::ReadUpTo(char* destination, std::size_t count) {
     return done;
 }
 
+std::string_view TBufferedFile::Take(std::size_t count, std::string& scratch) {
+    if (Fill() && Window().size() >= count) {
+        const std::string_view taken = Window().substr(0, count);
+        Consume(count);
+        return taken;
+    }
+    scratch.resize(static_cast<std::size_t>(std::min<std::uint64_t>(count, Remaining())));
+    scratch.resize(ReadUpTo(scratch.data(), scratch.size()));
+    return scratch;
+}
+
 void TBufferedFile::Read(char* destination, std::size_t count) {
     if (ReadUpTo(destination, count) != count) throw EReadError();
 }

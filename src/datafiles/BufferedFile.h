@@ -28,6 +28,10 @@ public:
     std::uint64_t Remaining() const { return FileSize - Consumed - Position; }
     // As many of `count` bytes as the file still has; returns how many.
     std::size_t ReadUpTo(char* destination, std::size_t count);
+    // The next `count` bytes, fewer only where the file ends: a view into the
+    // current block when they lie there whole, else gathered into `scratch`.
+    // Valid until the next read.
+    std::string_view Take(std::size_t count, std::string& scratch);
     // Exactly `count` bytes, or the read error when the file ends first.
     void Read(char* destination, std::size_t count);
     void Skip(std::uint64_t count);

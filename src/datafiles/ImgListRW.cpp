@@ -138,7 +138,6 @@ void TImageListReader::ReadBitmap(Bitmap& bitmap) {
     }
     const PictureHeader header = ReadHeaders(File);
     const std::vector<QRgb> colours = ReadColourTable(File, header);
-    Pixels.resize(static_cast<std::size_t>(std::min(PixelArrayLength(header), File.Remaining())));
-    Pixels.resize(File.ReadUpTo(Pixels.data(), Pixels.size()));
-    bitmap.LoadDib(header.Format, colours, Pixels);
+    const auto length = static_cast<std::size_t>(std::min(PixelArrayLength(header), File.Remaining()));
+    bitmap.LoadDib(header.Format, colours, File.Take(length, Pixels));
 }

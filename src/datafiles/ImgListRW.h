@@ -22,5 +22,5 @@ public:
 private:
     std::string FileName;
     TBufferedFile File;
-    std::string Pixels;  // reused from picture to picture
+    std::string Pixels;  // a pixel array that crosses a block boundary; reused
 };

@@ -11,49 +11,43 @@ constexpr char kEndOfData = 0x1A;
 }  // namespace
 
 bool TTextFile::Open(const std::string& fileName) {
-    DataInWindow = 0;
+    Cursor = Limit = nullptr;
     EndMarkSeen = false;
     return File.Open(fileName);
 }
 
-void TTextFile::Close() { File.Close(); }
+void TTextFile::Close() {
+    File.Close();
+    Cursor = Limit = nullptr;
+}
 
-bool TTextFile::DataLeft() {
-    if (DataInWindow > 0) return true;
-    if (EndMarkSeen || !File.Fill()) return false;
-    // Looked for once per block, so the line scan below stays a plain search for CR.
+void TTextFile::ThrowNotOpen() { throw EInOutError(kFileNotOpen); }
+
+bool TTextFile::NextBlock() {
+    if (EndMarkSeen) return false;
+    File.Consume(File.Window().size());
+    if (!File.Fill()) return false;
+    // Looked for once per block, so the line scan stays a plain search for CR.
     const std::string_view window = File.Window();
-    const void* mark = std::memchr(window.data(), kEndOfData, window.size());
+    Cursor = window.data();
+    const void* mark = std::memchr(Cursor, kEndOfData, window.size());
     EndMarkSeen = mark != nullptr;
-    DataInWindow = EndMarkSeen ? static_cast<std::size_t>(static_cast<const char*>(mark) - window.data())
-                               : window.size();
-    return DataInWindow > 0;
-}
-
-void TTextFile::Consume(std::size_t count) {
-    File.Consume(count);
-    DataInWindow -= count;
-}
-
-bool TTextFile::Eof() {
-    if (!File.IsOpen()) throw EInOutError(kFileNotOpen);
-    return !DataLeft();
+    Limit = EndMarkSeen ? static_cast<const char*>(mark) : Cursor + window.size();
+    return Cursor < Limit;
 }
 
 void TTextFile::ReadLine(std::string& line) {
     line.clear();
     while (DataLeft()) {
-        const char* data = File.Window().data();
-        const void* cr = std::memchr(data, '\r', DataInWindow);
+        const auto* cr = static_cast<const char*>(std::memchr(Cursor, '\r', static_cast<std::size_t>(Limit - Cursor)));
         if (cr == nullptr) {
-            line.append(data, DataInWindow);
-            Consume(DataInWindow);
+            line.append(Cursor, Limit);
+            Cursor = Limit;
             continue;
         }
-        const auto length = static_cast<std::size_t>(static_cast<const char*>(cr) - data);
-        line.append(data, length);
-        Consume(length + 1);
-        if (DataLeft() && File.Window().front() == '\n') Consume(1);
+        line.append(Cursor, cr);
+        Cursor = cr + 1;
+        if (DataLeft() && *Cursor == '\n') ++Cursor;
         return;
     }
 }

@@ -15,17 +15,25 @@ public:
 
     // No data left to read. Looks ahead without consuming; on a file that is
     // not open it raises the input/output error.
-    bool Eof();
+    bool Eof() {
+        if (Cursor < Limit) return false;
+        if (!File.IsOpen()) ThrowNotOpen();
+        return !DataLeft();
+    }
     // The next line without its line end; the caller has checked Eof.
     void ReadLine(std::string& line);
 
 private:
-    // True when the current block still holds data; reads the next block when
-    // this one is used up.
-    bool DataLeft();
-    void Consume(std::size_t count);
+    [[noreturn]] static void ThrowNotOpen();
+    // True while data is left; moves on to the next block once this one is
+    // used up.
+    bool DataLeft() { return Cursor < Limit || NextBlock(); }
+    bool NextBlock();
 
     TBufferedFile File;
-    std::size_t DataInWindow = 0;  // bytes of the window before the end of data
+    // The unread data of the current block. Lines are cut straight out of it,
+    // so a line costs one search for CR and one copy.
+    const char* Cursor = nullptr;
+    const char* Limit = nullptr;
     bool EndMarkSeen = false;
 };

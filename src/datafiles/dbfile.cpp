@@ -29,7 +29,7 @@ bool TTableRecordset::ReadBlock(TStringList& list) {
             if (count == lines.size()) lines.emplace_back();
             File.ReadLine(lines[count]);
             lineRead = true;
-            if (lines[count] == "\t") break;
+            if (lines[count].size() == 1 && lines[count][0] == '\t') break;
             ++count;
         }
     } catch (const EInOutError&) {

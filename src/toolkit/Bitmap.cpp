@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstring>
 
 namespace {
 
@@ -63,34 +64,35 @@ public:
         }
     }
 
-    void Decode(const uchar* row, std::size_t available, QRgb* line) const {
+    // 24-bit rows are kept as the file has them, so they take one copy a row;
+    // everything else is widened to 32 bits.
+    QImage::Format ImageFormat() const { return Form == Kind::Rgb24 ? QImage::Format_BGR888 : QImage::Format_RGB32; }
+
+    void Decode(const uchar* row, std::size_t available, uchar* imageLine) const {
         const int count = Form == Kind::Unsupported
                               ? 0
                               : static_cast<int>(std::min<std::uint64_t>(
                                     static_cast<std::uint64_t>(Width), available * 8 / static_cast<unsigned>(BitCount)));
-        switch (Form) {
-            case Kind::Indexed: {
-                const int perByte = 8 / BitCount;
-                const unsigned indexMask = (1u << BitCount) - 1;
-                for (int x = 0; x < count; ++x) {
-                    const int shift = 8 - BitCount * (x % perByte + 1);
-                    line[x] = Palette[(row[x / perByte] >> shift) & indexMask];
-                }
-                break;
+        if (Form == Kind::Rgb24) {
+            const auto bytes = static_cast<std::size_t>(count) * 3;
+            if (bytes > 0) std::memcpy(imageLine, row, bytes);
+            std::memset(imageLine + bytes, 0, static_cast<std::size_t>(Width) * 3 - bytes);
+            return;
+        }
+        auto* line = reinterpret_cast<QRgb*>(imageLine);
+        if (Form == Kind::Indexed) {
+            const int perByte = 8 / BitCount;
+            const unsigned indexMask = (1u << BitCount) - 1;
+            for (int x = 0; x < count; ++x) {
+                const int shift = 8 - BitCount * (x % perByte + 1);
+                line[x] = Palette[(row[x / perByte] >> shift) & indexMask];
             }
-            case Kind::Rgb24:
-                for (int x = 0; x < count; ++x, row += 3) line[x] = kBlack | LittleEndian(row, 3);
-                break;
-            case Kind::Masked: {
-                const int bytes = BitCount / 8;
-                for (int x = 0; x < count; ++x, row += bytes) {
-                    const std::uint32_t pixel = LittleEndian(row, bytes);
-                    line[x] = qRgb(Channels[0].Level(pixel), Channels[1].Level(pixel), Channels[2].Level(pixel));
-                }
-                break;
+        } else if (Form == Kind::Masked) {
+            const int bytes = BitCount / 8;
+            for (int x = 0; x < count; ++x, row += bytes) {
+                const std::uint32_t pixel = LittleEndian(row, bytes);
+                line[x] = qRgb(Channels[0].Level(pixel), Channels[1].Level(pixel), Channels[2].Level(pixel));
             }
-            case Kind::Unsupported:
-                break;
         }
         std::fill(line + count, line + Width, kBlack);
     }
@@ -116,12 +118,12 @@ void Bitmap::LoadDib(const DibFormat& format, const std::vector<QRgb>& colourTab
         Picture = QImage();
         return;
     }
-    QImage image(static_cast<int>(width), static_cast<int>(height), QImage::Format_RGB32);
+    const RowDecoder decoder(format, colourTable);
+    QImage image(static_cast<int>(width), static_cast<int>(height), decoder.ImageFormat());
     if (image.isNull()) {
         Picture = QImage();
         return;
     }
-    const RowDecoder decoder(format, colourTable);
     const auto stride = static_cast<std::size_t>((width * format.BitCount + 31) / 32 * 4);
     const bool bottomUp = format.Height > 0;
     for (int row = 0; row < static_cast<int>(height); ++row) {
@@ -129,7 +131,7 @@ void Bitmap::LoadDib(const DibFormat& format, const std::vector<QRgb>& colourTab
         const std::size_t available = offset < pixels.size() ? std::min(stride, pixels.size() - offset) : 0;
         const auto* data = reinterpret_cast<const uchar*>(pixels.data()) + (available > 0 ? offset : 0);
         const int y = bottomUp ? static_cast<int>(height) - 1 - row : row;
-        decoder.Decode(data, available, reinterpret_cast<QRgb*>(image.scanLine(y)));
+        decoder.Decode(data, available, image.scanLine(y));
     }
     Picture = std::move(image);
 }
