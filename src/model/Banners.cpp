@@ -3,7 +3,7 @@
 #include "toolkit/Errors.h"
 
 void TBanners::Add(std::unique_ptr<TBanner> banner) {
-    Items_.push_back(std::move(banner));
+    Entries.push_back(std::move(banner));
     Cursor = Count() - 1;
 }
 
@@ -16,7 +16,7 @@ TBanner& TBanners::AddNew() {
 
 void TBanners::Insert(std::int32_t index, std::unique_ptr<TBanner> banner) {
     if (index < 0 || index > Count()) throw EListError(index);
-    Items_.insert(Items_.begin() + index, std::move(banner));
+    Entries.insert(Entries.begin() + index, std::move(banner));
     Cursor = index;
 }
 
@@ -29,16 +29,16 @@ TBanner& TBanners::InsertNew(std::int32_t index) {
 
 void TBanners::Delete(std::int32_t index) {
     if (!InRange(index)) throw EListError(index);
-    Items_.erase(Items_.begin() + index);
+    Entries.erase(Entries.begin() + index);
 }
 
 void TBanners::Clear() {
-    while (!Items_.empty()) Items_.pop_back();
+    while (!Entries.empty()) Entries.pop_back();
 }
 
 TBanner* TBanners::Items(std::int32_t index) const {
     if (index < 0) throw EListError(index);
-    return index < Count() ? Items_[static_cast<size_t>(index)].get() : nullptr;
+    return index < Count() ? Entries[static_cast<size_t>(index)].get() : nullptr;
 }
 
 TBanner* TBanners::First() {
@@ -58,7 +58,7 @@ void TBanners::SetCurrentIndex(std::int32_t index) {
 
 void TBanners::Move(std::int32_t from, std::int32_t to) {
     if (!InRange(from) || !InRange(to)) return;
-    auto banner = std::move(Items_[static_cast<size_t>(from)]);
-    Items_.erase(Items_.begin() + from);
-    Items_.insert(Items_.begin() + to, std::move(banner));
+    auto banner = std::move(Entries[static_cast<size_t>(from)]);
+    Entries.erase(Entries.begin() + from);
+    Entries.insert(Entries.begin() + to, std::move(banner));
 }

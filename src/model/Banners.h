@@ -44,7 +44,7 @@ public:
     TBanner& InsertNew(std::int32_t index);
     void Delete(std::int32_t index);
     void Clear();
-    std::int32_t Count() const { return static_cast<std::int32_t>(Items_.size()); }
+    std::int32_t Count() const { return static_cast<std::int32_t>(Entries.size()); }
 
     // None at or past the end; a negative index is a list-index error.
     TBanner* Items(std::int32_t index) const;
@@ -59,6 +59,6 @@ public:
 private:
     bool InRange(std::int32_t index) const { return index >= 0 && index < Count(); }
 
-    std::vector<std::unique_ptr<TBanner>> Items_;
+    std::vector<std::unique_ptr<TBanner>> Entries;
     std::int32_t Cursor = 0;
 };
