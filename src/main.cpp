@@ -1,3 +1,4 @@
+#include "pages/GroupsPresenter.h"
 #include "shell/MainForm.h"
 #include "shell/ViewRepository.h"
 #include "shell/globals.h"
@@ -19,6 +20,7 @@ int main(int argc, char* argv[]) {
 
     // Shutdown order: the process-wide objects first, then the windows, the
     // main window last so its strip components go while its controls still exist.
+    TGroupsPresenter::Release();
     ReleaseVariables();
     repository.reset();
     mainForm.reset();

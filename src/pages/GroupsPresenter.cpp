@@ -2,6 +2,7 @@
 
 #include "pages/ContentPresenter.h"
 #include "toolkit/FlatPictureButton.h"
+#include "toolkit/ProcessWide.h"
 #include "toolkit/TextCodec.h"
 
 #include <QWidget>
@@ -27,10 +28,9 @@ private:
 
 }  // namespace
 
-TGroupsPresenter& TGroupsPresenter::Instance() {
-    static TGroupsPresenter presenter;
-    return presenter;
-}
+TGroupsPresenter& TGroupsPresenter::Instance() { return ProcessWide<TGroupsPresenter>::Instance(); }
+
+void TGroupsPresenter::Release() { ProcessWide<TGroupsPresenter>::Release(); }
 
 void TGroupsPresenter::Attach(QWidget* panel, QWidget* window) {
     Panel = panel;

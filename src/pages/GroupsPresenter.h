@@ -27,6 +27,8 @@ public:
     TGroupsPresenter& operator=(const TGroupsPresenter&) = delete;
 
     static TGroupsPresenter& Instance();
+    // Disposes of the one presenter and its groups; the next Instance() makes a new one.
+    static void Release();
 
     TGroups& Groups() { return GroupList; }
 

@@ -1,19 +1,7 @@
 #include "shell/globals.h"
 
-#include <memory>
+#include "toolkit/ProcessWide.h"
 
-namespace {
+TVariables& Variables() { return ProcessWide<TVariables>::Instance(); }
 
-std::unique_ptr<TVariables>& Instance() {
-    static std::unique_ptr<TVariables> variables;
-    return variables;
-}
-
-}  // namespace
-
-TVariables& Variables() {
-    if (!Instance()) Instance() = std::make_unique<TVariables>();
-    return *Instance();
-}
-
-void ReleaseVariables() { Instance().reset(); }
+void ReleaseVariables() { ProcessWide<TVariables>::Release(); }

@@ -15,7 +15,7 @@ add_banner() {
 
 disc=$(new_disc rotation)
 add_banner "$disc" '#ff0000' 'Prvi' 'https://www.korvan.hr/prvi' 4
-add_banner "$disc" '#00ff00' 'Drugi' 'https://www.korvan.hr/drugi' 2
+add_banner "$disc" '#00ff00' 'Drugi' 'https://www.korvan.hr/drugi' 4
 # Written on Windows: a backslash and another letter case than the file on the disc.
 add_banner "$disc" '#0000ff' 'Treci' 'Upute\Procitaj ME.txt' 0
 mkdir "$disc/upute"

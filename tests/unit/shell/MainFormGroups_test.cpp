@@ -17,7 +17,7 @@ class StartupGroupsTest : public ShellTest {
 protected:
     void SetUp() override {
         ShellTest::SetUp();
-        TGroupsPresenter::Instance().Groups().Clear();
+        TGroupsPresenter::Release();
         Disc.Write("groups.tbl", TableBytes({"type", "name"}, {{"0", "Igre"}, {"1", "Indeks"}, {"0", "Alati"}}));
         Disc.Write("groups.img", ImageListBytes({Square(0xFFFF0000), Square(0xFF00FF00), Square(0xFF0000FF)}));
         for (const char* n : {"0", "1", "2"}) {
@@ -28,7 +28,7 @@ protected:
 
     void TearDown() override {
         ShellTest::TearDown();
-        TGroupsPresenter::Instance().Groups().Clear();
+        TGroupsPresenter::Release();
     }
 
     TMainForm& Start() {
