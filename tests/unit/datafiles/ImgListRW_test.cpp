@@ -129,6 +129,8 @@ INSTANTIATE_TEST_SUITE_P(
         ListCase{"ZeroLength", "", {"empty", "empty", "empty"}},
         ListCase{"AsWritten", ImageListBytes({Filled(2, 2, kBlue), Filled(3, 1, kRed)}),
                  {"2x2 #0000ff", "3x1 #ff0000", "empty"}},
+        ListCase{"PictureLargerThanTheReadBlock", ImageListBytes({Filled(300, 300, kBlue), Filled(1, 1, kRed)}),
+                 {"300x300 #0000ff", "1x1 #ff0000"}},
         ListCase{"FileSizeAndPixelOffsetNotUsed",
                  Picture([](BitmapFields& f) {
                      f.FileSize = 0;
