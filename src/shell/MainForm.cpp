@@ -226,7 +226,3 @@ void TMainForm::CreateBannerPresenter() {
 void TMainForm::LoadBanners(TBanners& banners) { ::LoadBanners(banners, Variables().DataDirectory); }
 
 void TMainForm::LoadGroups() { ::LoadGroups(TGroupsPresenter::Instance().Groups(), Variables().DataDirectory); }
-
-void TMainForm::LoadCategoryTable(int n) {
-    ::LoadCategoryTable(TGroupsPresenter::Instance().Groups(), Variables().DataDirectory, n);
-}

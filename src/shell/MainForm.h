@@ -48,7 +48,6 @@ public:
     void CreateBannerPresenter();
     void LoadBanners(TBanners& banners);
     void LoadGroups();
-    void LoadCategoryTable(int n);
 
     QWidget* bannerPanel = nullptr;
     TPictureControl* bannerImage = nullptr;
