@@ -3,6 +3,7 @@
 #include <QWidget>
 
 class QObject;
+class TPictureControl;
 
 // A window that is never shown: it only holds the two page panels until the
 // group bar moves one of them into the main window's content area. The panels
@@ -17,4 +18,7 @@ public:
 
     QWidget* pnlCategory = nullptr;
     QWidget* pnlIndex = nullptr;
+    // Each page's background, filling its panel; the pages draw into these pictures.
+    TPictureControl* imgCatBack = nullptr;
+    TPictureControl* imgIndBack = nullptr;
 };

@@ -1,5 +1,6 @@
 // Draws the window's built-in pictures: the banner strip with its title band and
-// window buttons, the left bar background and the program icon.
+// window buttons, the left bar background, the two page backgrounds and the
+// program icon.
 //     artwork <assets-directory>
 #include <QGuiApplication>
 #include <QLinearGradient>
@@ -17,6 +18,15 @@ const QColor kNavy(0x12, 0x2f, 0x6e);
 const QColor kBlue(0x1f, 0x5f, 0xc4);
 const QColor kAmber(0xff, 0xb3, 0x2e);
 const QColor kCloseRed(0xd9, 0x3f, 0x2b);
+// The pages' scroller column: the thumb's eraser picture has this colour, so
+// the column must be plain wherever the thumb travels.
+const QColor kColumn(0xcd, 0xd4, 0xe3);
+const QColor kGlyph(0x44, 0x55, 0x7f);
+const QColor kRule(0x8c, 0x9a, 0xc0);
+const QColor kRuleLight(0xb8, 0xc2, 0xdc);
+const QColor kDetail(0xed, 0xed, 0xed);
+const QColor kFormBlue(0x24, 0x57, 0xa6);
+const QColor kFooterText(0xa9, 0xbc, 0xe0);
 
 // Right-hand buttons of the title band: their columns are where the title bar
 // looks for the pointer, so they must not move.
@@ -204,6 +214,76 @@ QImage LeftBar() {
     return bar;
 }
 
+// The thumb pictures are 11 pixels wide and drawn from thumbLeft: the arrows
+// centre on them, the up arrow five rows high from upTop, the down arrow four.
+void DrawScrollerColumn(QPainter& painter, const QRect& column, int thumbLeft, int upTop, int downTop) {
+    painter.fillRect(column, kColumn);
+    const int centre = thumbLeft + 5;
+    for (int row = 0; row < 5; ++row) painter.fillRect(centre - row, upTop + row, 2 * row + 1, 1, kGlyph);
+    for (int row = 0; row < 4; ++row) painter.fillRect(centre - 3 + row, downTop + row, 7 - 2 * row, 1, kGlyph);
+}
+
+// A strip along the bottom of a page with a short note for the user on its left.
+void DrawFooter(QPainter& painter, const QRect& strip, const QColor& colour, const QString& note) {
+    painter.fillRect(strip, colour);
+    painter.fillRect(strip.left(), strip.top() + 1, strip.width(), 1, QColor(255, 255, 255, 26));
+    painter.setPen(kFooterText);
+    painter.setFont(Font(11, false));
+    painter.drawText(strip.adjusted(10, 1, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, note);
+}
+
+// The category page: tab strip on top, the program list on the left with its
+// scroller, the details on the right. The page paints its tabs, rows and thumb
+// over this, so every zone it fills must keep to its rectangle here.
+QImage CategoryBack() {
+    QImage back(582, 390, QImage::Format_RGB888);
+    QPainter painter(&back);
+    painter.fillRect(back.rect(), Qt::white);
+    painter.fillRect(0, 0, back.width(), 2, QColor(0xf2, 0xf4, 0xf9));
+    painter.fillRect(0, 21, back.width(), 1, kRule);
+    painter.fillRect(0, 22, back.width(), 1, kRuleLight);
+
+    DrawScrollerColumn(painter, QRect(136, 23, 15, 342), 139, 28, 357);
+    painter.fillRect(151, 23, 1, 342, kRuleLight);
+    painter.fillRect(152, 23, back.width() - 152, 342, kDetail);
+    // Sets the description apart from the address, licence and systems below it.
+    painter.fillRect(163, 248, 346, 1, QColor(0xd2, 0xd4, 0xda));
+    painter.fillRect(163, 249, 346, 1, Qt::white);
+
+    DrawFooter(painter, QRect(0, 365, back.width(), 25), kNavyDeep,
+               QStringLiteral("Dvoklik na program ili gumb Instaliraj pokreće instalaciju."));
+    return back;
+}
+
+// The index page: the result list with its column headings and scroller on
+// the left, the search form on a blue panel on the right.
+QImage IndexBack() {
+    QImage back(582, 390, QImage::Format_RGB888);
+    QPainter painter(&back);
+    painter.fillRect(back.rect(), Qt::white);
+
+    painter.setPen(QColor(0x7b, 0x82, 0x96));
+    painter.setFont(Font(11, true));
+    const struct { int x; const char16_t* text; } headings[] = {
+        {15, u"Naziv"}, {241, u"Kategorija"}, {352, u"CD Br"}};
+    for (const auto& heading : headings)
+        painter.drawText(QRect(heading.x, 0, 120, 24), Qt::AlignLeft | Qt::AlignVCenter,
+                         QString::fromUtf16(heading.text));
+    for (int x : {233, 344}) painter.fillRect(x, 6, 1, 13, QColor(0xd5, 0xda, 0xe6));
+    painter.fillRect(0, 24, 437, 1, kRuleLight);
+
+    painter.fillRect(421, 25, 1, 338, QColor(0x1b, 0x2a, 0x4e));
+    DrawScrollerColumn(painter, QRect(422, 25, 15, 338), 423, 28, 356);
+
+    painter.fillRect(437, 0, back.width() - 437, 363, kFormBlue);
+    painter.fillRect(437, 0, 1, 363, kNavy);
+    painter.fillRect(438, 0, 1, 363, kFormBlue.lighter(125));
+
+    DrawFooter(painter, QRect(0, 363, back.width(), 27), kNavy,
+               QStringLiteral("Indeks programa sa svih Korvan diskova"));
+    return back;
+}
+
 QImage Icon() {
     QImage icon(128, 128, QImage::Format_ARGB32_Premultiplied);
     icon.fill(Qt::transparent);
@@ -241,6 +321,8 @@ int main(int argc, char* argv[]) {
     const QString dir = QString::fromLocal8Bit(argv[1]) + u'/';
     const bool saved = Save(BannerStrip(), dir + QStringLiteral("bannerstrip.png")) &&
                        Save(LeftBar(), dir + QStringLiteral("leftbar.png")) &&
+                       Save(CategoryBack(), dir + QStringLiteral("catback.png")) &&
+                       Save(IndexBack(), dir + QStringLiteral("indback.png")) &&
                        Save(Icon(), dir + QStringLiteral("icon.png"));
     return saved ? 0 : 1;
 }

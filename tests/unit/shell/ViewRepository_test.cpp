@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 namespace {
 
 TEST(ViewRepositoryTest, HoldsBothPagePanelsWithoutEverShowing) {
@@ -23,5 +25,59 @@ TEST(ViewRepositoryTest, ExitButtonEndsTheProgramNormally) {
     QTimer::singleShot(10000, [] { QCoreApplication::exit(1); });
     EXPECT_EQ(QApplication::exec(), 0);
 }
+
+enum class Page { Category, Index };
+enum class Look { White, Column, Detail, Dark, Blue };
+
+struct BackgroundSample {
+    Page On;
+    QPoint At;
+    Look Shows;
+};
+
+std::ostream& operator<<(std::ostream& out, const BackgroundSample& sample) {
+    return out << (sample.On == Page::Category ? "category" : "index") << " page at (" << sample.At.x() << ", "
+               << sample.At.y() << ")";
+}
+
+bool Matches(Look look, QColor colour) {
+    switch (look) {
+        case Look::White: return colour.rgb() == 0xFFFFFFFF;
+        case Look::Column: return colour.rgb() == 0xFFCDD4E3;
+        case Look::Detail: return colour.rgb() == 0xFFEDEDED;
+        case Look::Dark: return colour.lightness() < 100;
+        case Look::Blue: return colour.blue() > colour.red() + 60 && colour.blue() > colour.green() + 40;
+    }
+    return false;
+}
+
+class PageBackgroundTest : public ::testing::TestWithParam<BackgroundSample> {};
+
+// Points where the two pages differ: the category page's detail area and
+// scroller column lie where the index page has its list, scroller and search panel.
+TEST_P(PageBackgroundTest, EachPanelShowsItsOwnBackground) {
+    const BackgroundSample& sample = GetParam();
+    TfrmRepository repository;
+    QWidget* page = sample.On == Page::Category ? repository.pnlCategory : repository.pnlIndex;
+    const QColor seen = page->grab().toImage().pixelColor(sample.At);
+    EXPECT_TRUE(Matches(sample.Shows, seen)) << seen.name().toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Samples, PageBackgroundTest,
+    ::testing::Values(
+        // Category page: tab strip, list, scroller column with its arrows, details, bottom strip.
+        BackgroundSample{Page::Category, {60, 10}, Look::White}, BackgroundSample{Page::Category, {60, 200}, Look::White},
+        BackgroundSample{Page::Category, {143, 200}, Look::Column},
+        BackgroundSample{Page::Category, {144, 28}, Look::Dark},
+        BackgroundSample{Page::Category, {144, 360}, Look::Dark},
+        BackgroundSample{Page::Category, {450, 230}, Look::Detail},
+        BackgroundSample{Page::Category, {450, 300}, Look::Detail},
+        BackgroundSample{Page::Category, {578, 385}, Look::Dark},
+        // Index page: headings, list closed by its dark line, scroller column, search panel, bottom strip.
+        BackgroundSample{Page::Index, {200, 12}, Look::White}, BackgroundSample{Page::Index, {143, 200}, Look::White},
+        BackgroundSample{Page::Index, {421, 200}, Look::Dark}, BackgroundSample{Page::Index, {428, 230}, Look::Column},
+        BackgroundSample{Page::Index, {428, 28}, Look::Dark}, BackgroundSample{Page::Index, {428, 359}, Look::Dark},
+        BackgroundSample{Page::Index, {450, 300}, Look::Blue}, BackgroundSample{Page::Index, {578, 385}, Look::Blue}));
 
 }  // namespace
