@@ -63,21 +63,19 @@ TEST_P(PageBackgroundTest, EachPanelShowsItsOwnBackground) {
     EXPECT_TRUE(Matches(sample.Shows, seen)) << seen.name().toStdString();
 }
 
+using Sample = BackgroundSample;
 INSTANTIATE_TEST_SUITE_P(
     Samples, PageBackgroundTest,
     ::testing::Values(
         // Category page: tab strip, list, scroller column with its arrows, details, bottom strip.
-        BackgroundSample{Page::Category, {60, 10}, Look::White}, BackgroundSample{Page::Category, {60, 200}, Look::White},
-        BackgroundSample{Page::Category, {143, 200}, Look::Column},
-        BackgroundSample{Page::Category, {144, 28}, Look::Dark},
-        BackgroundSample{Page::Category, {144, 360}, Look::Dark},
-        BackgroundSample{Page::Category, {450, 230}, Look::Detail},
-        BackgroundSample{Page::Category, {450, 300}, Look::Detail},
-        BackgroundSample{Page::Category, {578, 385}, Look::Dark},
+        Sample{Page::Category, {60, 10}, Look::White},   Sample{Page::Category, {60, 200}, Look::White},
+        Sample{Page::Category, {143, 200}, Look::Column}, Sample{Page::Category, {144, 28}, Look::Dark},
+        Sample{Page::Category, {144, 360}, Look::Dark},   Sample{Page::Category, {450, 230}, Look::Detail},
+        Sample{Page::Category, {450, 300}, Look::Detail}, Sample{Page::Category, {578, 385}, Look::Dark},
         // Index page: headings, list closed by its dark line, scroller column, search panel, bottom strip.
-        BackgroundSample{Page::Index, {200, 12}, Look::White}, BackgroundSample{Page::Index, {143, 200}, Look::White},
-        BackgroundSample{Page::Index, {421, 200}, Look::Dark}, BackgroundSample{Page::Index, {428, 230}, Look::Column},
-        BackgroundSample{Page::Index, {428, 28}, Look::Dark}, BackgroundSample{Page::Index, {428, 359}, Look::Dark},
-        BackgroundSample{Page::Index, {450, 300}, Look::Blue}, BackgroundSample{Page::Index, {578, 385}, Look::Blue}));
+        Sample{Page::Index, {200, 12}, Look::White},  Sample{Page::Index, {143, 200}, Look::White},
+        Sample{Page::Index, {421, 200}, Look::Dark},  Sample{Page::Index, {428, 230}, Look::Column},
+        Sample{Page::Index, {428, 28}, Look::Dark},   Sample{Page::Index, {428, 359}, Look::Dark},
+        Sample{Page::Index, {450, 300}, Look::Blue},  Sample{Page::Index, {578, 385}, Look::Blue}));
 
 }  // namespace
