@@ -1,14 +1,14 @@
-#include "datafiles/ImgListRW.h"
-#include "datafiles/dbfile.h"
-#include "fixtures/DataFileWriter.h"
-#include "toolkit/Bitmap.h"
-
 #include <cstdio>
 #include <fstream>
 #include <iostream>
 #include <memory>
 #include <string>
 #include <vector>
+
+#include "datafiles/ImgListRW.h"
+#include "datafiles/dbfile.h"
+#include "fixtures/DataFileWriter.h"
+#include "toolkit/Bitmap.h"
 
 namespace {
 
@@ -19,14 +19,16 @@ constexpr int kPictures = 1'000;
 // 120 bytes a record with the line ends.
 void MakeTable(const std::string& path) {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out << BlockBytes({"cd", "category", "title", "description", "price", "demo", "shareware", "freeware", "ostalo"});
+    out << BlockBytes(
+        {"cd", "category", "title", "description", "price", "demo", "shareware", "freeware", "ostalo"});
     const char* categories[] = {"Igre", "Multimedija", "Internet", "Uslu\x9Ene aplikacije", "Obrazovanje"};
     const char* flags[] = {"yes", "no"};
     for (int i = 0; i < kRecords; ++i) {
         const std::string number = std::to_string(i);
-        out << BlockBytes({std::to_string(i % 120 + 1), categories[i % 5], "Program \xE8\xE6 " + number,
-                           "Opis programa broj " + number + ", verzija " + std::to_string(i % 9) + ".0 za Windows",
-                           std::to_string(i % 500) + " kn", flags[i % 2], flags[(i + 1) % 2], "no", "no"});
+        out << BlockBytes(
+            {std::to_string(i % 120 + 1), categories[i % 5], "Program \xE8\xE6 " + number,
+             "Opis programa broj " + number + ", verzija " + std::to_string(i % 9) + ".0 za Windows",
+             std::to_string(i % 500) + " kn", flags[i % 2], flags[(i + 1) % 2], "no", "no"});
     }
 }
 
@@ -35,7 +37,8 @@ void MakeImages(const std::string& path) {
     QImage picture(200, 150, QImage::Format_RGB32);
     for (int i = 0; i < kPictures; ++i) {
         for (int y = 0; y < picture.height(); ++y)
-            for (int x = 0; x < picture.width(); ++x) picture.setPixel(x, y, qRgb(x + i, y, (x * y + i) & 0xFF));
+            for (int x = 0; x < picture.width(); ++x)
+                picture.setPixel(x, y, qRgb(x + i, y, (x * y + i) & 0xFF));
         out << BitmapFileBytes(picture);
     }
 }
@@ -50,7 +53,8 @@ int ReadTable(const std::string& path, bool keep) {
     rows.reserve(keep ? kRecords : 1);
     TStringList copy;
     int count = 0;
-    for (const TStringList* record = recordset->First(); record != nullptr; record = recordset->Next(), ++count) {
+    for (const TStringList* record = recordset->First(); record != nullptr;
+         record = recordset->Next(), ++count) {
         if (keep) {
             rows.push_back(*record);
         } else {
@@ -88,14 +92,17 @@ int ReadImages(const std::string& path, bool keep) {
 int main(int argc, char* argv[]) {
     const std::string command = argc == 3 ? argv[1] : "";
     const std::string path = argc == 3 ? argv[2] : "";
-    if (command == "read-table" || command == "read-table-keep") return ReadTable(path, command.ends_with("keep"));
-    if (command == "read-images" || command == "read-images-keep") return ReadImages(path, command.ends_with("keep"));
+    if (command == "read-table" || command == "read-table-keep")
+        return ReadTable(path, command.ends_with("keep"));
+    if (command == "read-images" || command == "read-images-keep")
+        return ReadImages(path, command.ends_with("keep"));
     if (command == "make-table") {
         MakeTable(path);
     } else if (command == "make-images") {
         MakeImages(path);
     } else {
-        std::cerr << "usage: bench_readers make-table|make-images|read-table[-keep]|read-images[-keep] FILE\n";
+        std::cerr
+            << "usage: bench_readers make-table|make-images|read-table[-keep]|read-images[-keep] FILE\n";
         return 2;
     }
     return 0;

@@ -1,10 +1,10 @@
+#include <cstddef>
+#include <cstdint>
+
 #include "FuzzInputFile.h"
 #include "datafiles/ImgListRW.h"
 #include "toolkit/Bitmap.h"
 #include "toolkit/Errors.h"
-
-#include <cstddef>
-#include <cstdint>
 
 // Reads pictures until the list fails or runs out, as a loader with many
 // records would; a delivered picture must stay within the allocation bound.

@@ -1,8 +1,8 @@
-#include "FuzzInputFile.h"
-#include "datafiles/dbfile.h"
-
 #include <cstddef>
 #include <cstdint>
+
+#include "FuzzInputFile.h"
+#include "datafiles/dbfile.h"
 
 // Whatever the bytes, no delivered value may hold a line end or the end-of-data
 // byte, nor be a lone tab, and the values together never outgrow the file.

@@ -1,12 +1,12 @@
 #include "datafiles/BufferedFile.h"
 
-#include "toolkit/Errors.h"
-
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
 #include <system_error>
+
+#include "toolkit/Errors.h"
 
 namespace {
 

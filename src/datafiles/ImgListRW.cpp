@@ -1,11 +1,11 @@
 #include "datafiles/ImgListRW.h"
 
-#include "toolkit/Bitmap.h"
-#include "toolkit/Errors.h"
-
 #include <algorithm>
 #include <array>
 #include <limits>
+
+#include "toolkit/Bitmap.h"
+#include "toolkit/Errors.h"
 
 namespace {
 
@@ -19,7 +19,8 @@ constexpr std::size_t kMaxColours = 256;
 
 std::uint32_t Field(const unsigned char* bytes, std::size_t offset, int byteCount) {
     std::uint32_t value = 0;
-    for (int i = byteCount - 1; i >= 0; --i) value = (value << 8) | bytes[offset + static_cast<std::size_t>(i)];
+    for (int i = byteCount - 1; i >= 0; --i)
+        value = (value << 8) | bytes[offset + static_cast<std::size_t>(i)];
     return value;
 }
 
@@ -72,7 +73,8 @@ PictureHeader ReadHeaders(TBufferedFile& file) {
         header.ImageSize = Field32(info.data(), 20);
         header.ColoursUsed = Field32(info.data(), 32);
         if (headerSize >= kHeaderFieldsKept)
-            header.Format.Masks = {Field32(info.data(), 40), Field32(info.data(), 44), Field32(info.data(), 48)};
+            header.Format.Masks = {Field32(info.data(), 40), Field32(info.data(), 44),
+                                   Field32(info.data(), 48)};
     }
     if (planes != 1) throw EInvalidGraphic();
 
@@ -89,10 +91,14 @@ PictureHeader ReadHeaders(TBufferedFile& file) {
 std::uint64_t ColourCount(const PictureHeader& header) {
     if (header.ColoursUsed != 0 && !header.Core) return header.ColoursUsed;
     switch (header.Format.BitCount) {
-        case 1: return 2;
-        case 4: return 16;
-        case 8: return 256;
-        default: return 0;
+        case 1:
+            return 2;
+        case 4:
+            return 16;
+        case 8:
+            return 256;
+        default:
+            return 0;
     }
 }
 
@@ -120,7 +126,8 @@ std::uint64_t PixelArrayLength(const PictureHeader& header) {
     if (rowBytes <= 0) return 0;
     const auto rows = static_cast<std::uint64_t>(format.Height < 0 ? -format.Height : format.Height);
     const auto row = static_cast<std::uint64_t>(rowBytes);
-    if (rows > std::numeric_limits<std::uint64_t>::max() / row) return std::numeric_limits<std::uint64_t>::max();
+    if (rows > std::numeric_limits<std::uint64_t>::max() / row)
+        return std::numeric_limits<std::uint64_t>::max();
     return row * rows;
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "datafiles/BufferedFile.h"
-
 #include <string>
+
+#include "datafiles/BufferedFile.h"
 
 class Bitmap;
 

@@ -1,8 +1,8 @@
 #include "datafiles/TextFile.h"
 
-#include "toolkit/Errors.h"
-
 #include <cstring>
+
+#include "toolkit/Errors.h"
 
 namespace {
 
@@ -39,7 +39,8 @@ bool TTextFile::NextBlock() {
 void TTextFile::ReadLine(std::string& line) {
     line.clear();
     while (DataLeft()) {
-        const auto* cr = static_cast<const char*>(std::memchr(Cursor, '\r', static_cast<std::size_t>(Limit - Cursor)));
+        const auto* cr =
+            static_cast<const char*>(std::memchr(Cursor, '\r', static_cast<std::size_t>(Limit - Cursor)));
         if (cr == nullptr) {
             line.append(Cursor, Limit);
             Cursor = Limit;

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "datafiles/BufferedFile.h"
-
 #include <string>
+
+#include "datafiles/BufferedFile.h"
 
 // A table file seen as lines: a line ends at CR, with one LF right after it
 // swallowed too; a lone LF is text. The data ends at the end of the file or at

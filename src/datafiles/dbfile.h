@@ -1,12 +1,12 @@
 #pragma once
 
-#include "datafiles/TextFile.h"
-#include "toolkit/StringList.h"
-
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
+
+#include "datafiles/TextFile.h"
+#include "toolkit/StringList.h"
 
 // Forward-only reader of a table file: the first block of lines names the
 // fields, every later block is one record. A missing file reads as a table

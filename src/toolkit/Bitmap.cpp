@@ -13,9 +13,7 @@ constexpr std::uint32_t kBitFields = 3;
 // One colour channel of a 16- or 32-bit pixel, scaled to 8 bits.
 struct Channel {
     explicit Channel(std::uint32_t mask)
-        : Mask(mask),
-          Shift(mask == 0 ? 0 : std::countr_zero(mask)),
-          Bits(std::bit_width(mask >> Shift)) {}
+        : Mask(mask), Shift(mask == 0 ? 0 : std::countr_zero(mask)), Bits(std::bit_width(mask >> Shift)) {}
 
     int Level(std::uint32_t pixel) const {
         const std::uint32_t value = (pixel & Mask) >> Shift;
@@ -66,13 +64,16 @@ public:
 
     // 24-bit rows are kept as the file has them, so they take one copy a row;
     // everything else is widened to 32 bits.
-    QImage::Format ImageFormat() const { return Form == Kind::Rgb24 ? QImage::Format_BGR888 : QImage::Format_RGB32; }
+    QImage::Format ImageFormat() const {
+        return Form == Kind::Rgb24 ? QImage::Format_BGR888 : QImage::Format_RGB32;
+    }
 
     void Decode(const uchar* row, std::size_t available, uchar* imageLine) const {
-        const int count = Form == Kind::Unsupported
-                              ? 0
-                              : static_cast<int>(std::min<std::uint64_t>(
-                                    static_cast<std::uint64_t>(Width), available * 8 / static_cast<unsigned>(BitCount)));
+        const int count =
+            Form == Kind::Unsupported
+                ? 0
+                : static_cast<int>(std::min<std::uint64_t>(static_cast<std::uint64_t>(Width),
+                                                           available * 8 / static_cast<unsigned>(BitCount)));
         if (Form == Kind::Rgb24) {
             const auto bytes = static_cast<std::size_t>(count) * 3;
             if (bytes > 0) std::memcpy(imageLine, row, bytes);

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QImage>
-
 #include <array>
 #include <cstdint>
 #include <optional>

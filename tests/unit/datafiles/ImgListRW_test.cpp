@@ -1,12 +1,12 @@
 #include "datafiles/ImgListRW.h"
 
-#include "fixtures/DataFileWriter.h"
-#include "toolkit/Bitmap.h"
-#include "toolkit/Errors.h"
-
 #include <gtest/gtest.h>
 
 #include <QColor>
+
+#include "fixtures/DataFileWriter.h"
+#include "toolkit/Bitmap.h"
+#include "toolkit/Errors.h"
 
 namespace {
 
@@ -127,9 +127,11 @@ INSTANTIATE_TEST_SUITE_P(
     Files, ImageListLengthTest,
     ::testing::Values(
         ListCase{"ZeroLength", "", {"empty", "empty", "empty"}},
-        ListCase{"AsWritten", ImageListBytes({Filled(2, 2, kBlue), Filled(3, 1, kRed)}),
+        ListCase{"AsWritten",
+                 ImageListBytes({Filled(2, 2, kBlue), Filled(3, 1, kRed)}),
                  {"2x2 #0000ff", "3x1 #ff0000", "empty"}},
-        ListCase{"PictureLargerThanTheReadBlock", ImageListBytes({Filled(300, 300, kBlue), Filled(1, 1, kRed)}),
+        ListCase{"PictureLargerThanTheReadBlock",
+                 ImageListBytes({Filled(300, 300, kBlue), Filled(1, 1, kRed)}),
                  {"300x300 #0000ff", "1x1 #ff0000"}},
         ListCase{"FileSizeAndPixelOffsetNotUsed",
                  Picture([](BitmapFields& f) {
@@ -190,30 +192,37 @@ INSTANTIATE_TEST_SUITE_P(
                      f.Pixels = std::string("\xFF\0\0\0\0\0\xFF\0", 8);
                  }),
                  {"1x2 #0000ff", "empty"}},
-        ListCase{"LastPictureCutShortIsDelivered", kRedPixel + kBlueTwoByTwo.substr(0, kBlueTwoByTwo.size() - 9),
+        ListCase{"LastPictureCutShortIsDelivered",
+                 kRedPixel + kBlueTwoByTwo.substr(0, kBlueTwoByTwo.size() - 9),
                  {"1x1 #ff0000", "2x2 #000000", "empty"}},
         ListCase{"NotABitmap", "PK" + kRedPixel.substr(2), {"Bitmap image is not valid"}},
-        ListCase{"PlanesNotOne", Picture([](BitmapFields& f) { f.Planes = 2; }), {"Bitmap image is not valid"}},
-        ListCase{"HeaderTooShortForPlanes", Picture([](BitmapFields& f) { f.HeaderSize = 8; }),
+        ListCase{
+            "PlanesNotOne", Picture([](BitmapFields& f) { f.Planes = 2; }), {"Bitmap image is not valid"}},
+        ListCase{"HeaderTooShortForPlanes",
+                 Picture([](BitmapFields& f) { f.HeaderSize = 8; }),
                  {"Bitmap image is not valid"}},
         ListCase{"EndsInsideFileHeader", kRedPixel.substr(0, 10), {"Stream read error"}},
         ListCase{"EndsInsideInfoHeader", kRedPixel.substr(0, 30), {"Stream read error"}},
-        ListCase{"EndsInsideMasks",
-                 Picture([](BitmapFields& f) {
-                     f.BitCount = 32;
-                     f.Compression = 3;
-                     f.Masks = {0xFF0000};
-                 }),
-                 {"Stream read error"}},
+        ListCase{
+            "EndsInsideMasks",
+            Picture([](BitmapFields& f) {
+                f.BitCount = 32;
+                f.Compression = 3;
+                f.Masks = {0xFF0000};
+            }),
+            {"Stream read error"}},
         ListCase{"EndsInsideColourTable",
-                 Picture([](BitmapFields& f) {
-                     f.BitCount = 8;
-                     f.ColorTable.assign(255, kRed);
-                 }),
+                 Picture(
+                     [](BitmapFields& f) {
+                         f.BitCount = 8;
+                         f.ColorTable.assign(255, kRed);
+                     }),
                  {"Stream read error"}},
-        ListCase{"HugeHeaderSize", Picture([](BitmapFields& f) { f.HeaderSize = 0xFFFFFFFF; }) + kRedPixel,
+        ListCase{"HugeHeaderSize",
+                 Picture([](BitmapFields& f) { f.HeaderSize = 0xFFFFFFFF; }) + kRedPixel,
                  {"Stream read error"}},
-        ListCase{"HugeColourCount", Picture([](BitmapFields& f) { f.ColorsUsed = 0xFFFFFFFF; }) + kRedPixel,
+        ListCase{"HugeColourCount",
+                 Picture([](BitmapFields& f) { f.ColorsUsed = 0xFFFFFFFF; }) + kRedPixel,
                  {"Stream read error"}},
         ListCase{"HugeSizeFromFewBytesIsEmpty",
                  Picture([](BitmapFields& f) {

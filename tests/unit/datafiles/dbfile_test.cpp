@@ -1,12 +1,12 @@
 #include "datafiles/dbfile.h"
 
-#include "datafiles/BufferedFile.h"
-#include "fixtures/DataFileWriter.h"
-#include "toolkit/Errors.h"
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
+
+#include "datafiles/BufferedFile.h"
+#include "fixtures/DataFileWriter.h"
+#include "toolkit/Errors.h"
 
 namespace {
 
@@ -80,31 +80,44 @@ const std::string kLongerThanABlock(2 * TBufferedFile::BlockSize + 5, 'z');
 INSTANTIATE_TEST_SUITE_P(
     Files, TableLayoutTest,
     ::testing::Values(
-        LayoutCase{"AsWritten", TableBytes({"hint", "action", "duration"}, {{"h1", "a1", "5"}, {"h2", "a2", "7"}}),
+        LayoutCase{"AsWritten",
+                   TableBytes({"hint", "action", "duration"}, {{"h1", "a1", "5"}, {"h2", "a2", "7"}}),
                    {{"hint", "action", "duration"}, {{"h1", "a1", "5"}, {"h2", "a2", "7"}}}},
         LayoutCase{"Empty", "", {}},
         LayoutCase{"HeaderOnly", TableBytes({"hint", "action"}, {}), {{"hint", "action"}, {}}},
         LayoutCase{"HeaderWithoutTabLine", "a\r\nb\r\nc", {{"a", "b", "c"}, {}}},
-        LayoutCase{"LastRecordWithoutTabLine", "a\r\nb\r\n\t\r\n1\r\n2\r\n\t\r\n3\r\n4",
+        LayoutCase{"LastRecordWithoutTabLine",
+                   "a\r\nb\r\n\t\r\n1\r\n2\r\n\t\r\n3\r\n4",
                    {{"a", "b"}, {{"1", "2"}, {"3", "4"}}}},
         LayoutCase{"OneEmptyLineAfterLastTab", "a\r\n\t\r\n1\r\n\t\r\n\r\n", {{"a"}, {{"1"}, {""}}}},
         LayoutCase{"TwoEmptyLinesAfterLastTab", "a\r\n\t\r\n1\r\n\t\r\n\r\n\r\n", {{"a"}, {{"1"}, {"", ""}}}},
-        LayoutCase{"EmptyLineInsideBlock", "a\r\nb\r\nc\r\n\t\r\n1\r\n\r\n3\r\n\t\r\n", {{"a", "b", "c"}, {{"1", "", "3"}}}},
+        LayoutCase{"EmptyLineInsideBlock",
+                   "a\r\nb\r\nc\r\n\t\r\n1\r\n\r\n3\r\n\t\r\n",
+                   {{"a", "b", "c"}, {{"1", "", "3"}}}},
         LayoutCase{"TabAndSpaceIsAValue", "a\r\nb\r\n\t\r\n\t \r\n2\r\n\t\r\n", {{"a", "b"}, {{"\t ", "2"}}}},
         LayoutCase{"TwoTabLinesInARow", "a\r\n\t\r\n\t\r\n1\r\n\t\r\n", {{"a"}, {{}, {"1"}}}},
         LayoutCase{"StartsWithTabLine", "\t\r\n1\r\n\t\r\n", {{}, {{"1"}}}},
         LayoutCase{"CarriageReturnsAlone", "a\rb\r\t\r1\r2\r\t\r", {{"a", "b"}, {{"1", "2"}}}},
         LayoutCase{"LineFeedsAloneAreText", "a\nb\n\t\n1\n", {{"a\nb\n\t\n1\n"}, {}}},
         LayoutCase{"LineFeedAfterSwallowedOneIsText", "a\r\n\nb\r\n\t\r\n", {{"a", "\nb"}, {}}},
-        LayoutCase{"EndOfDataByteMidLine", "a\r\n\t\r\n1\r\nxy\x1Azz\r\n\t\r\n3\r\n\t\r\n", {{"a"}, {{"1", "xy"}}}},
-        LayoutCase{"EndOfDataByteAfterTabLine", "a\r\n\t\r\n1\r\n\t\r\n\x1A" "2\r\n\t\r\n", {{"a"}, {{"1"}}}},
+        LayoutCase{
+            "EndOfDataByteMidLine", "a\r\n\t\r\n1\r\nxy\x1Azz\r\n\t\r\n3\r\n\t\r\n", {{"a"}, {{"1", "xy"}}}},
+        LayoutCase{"EndOfDataByteAfterTabLine",
+                   "a\r\n\t\r\n1\r\n\t\r\n\x1A"
+                   "2\r\n\t\r\n",
+                   {{"a"}, {{"1"}}}},
         LayoutCase{"LongLine", TableBytes({"a"}, {{kLongValue}}), {{"a"}, {{kLongValue}}}},
-        LayoutCase{"CodePageBytesUnchanged", TableBytes({"naziv"}, {{kCodePageText}}), {{"naziv"}, {{kCodePageText}}}},
-        LayoutCase{"LineEndAcrossBlocks", kHeaderBlock + kFillToBoundary + "\r\nnext\r\n\t\r\n",
+        LayoutCase{"CodePageBytesUnchanged",
+                   TableBytes({"naziv"}, {{kCodePageText}}),
+                   {{"naziv"}, {{kCodePageText}}}},
+        LayoutCase{"LineEndAcrossBlocks",
+                   kHeaderBlock + kFillToBoundary + "\r\nnext\r\n\t\r\n",
                    {{"a"}, {{kFillToBoundary, "next"}}}},
-        LayoutCase{"EndOfDataByteStartsABlock", kHeaderBlock + kFillToBoundary + "\r" + "\x1A" + "more",
+        LayoutCase{"EndOfDataByteStartsABlock",
+                   kHeaderBlock + kFillToBoundary + "\r" + "\x1A" + "more",
                    {{"a"}, {{kFillToBoundary}}}},
-        LayoutCase{"LineLongerThanABlock", TableBytes({"a"}, {{kLongerThanABlock, "b"}}),
+        LayoutCase{"LineLongerThanABlock",
+                   TableBytes({"a"}, {{kLongerThanABlock, "b"}}),
                    {{"a"}, {{kLongerThanABlock, "b"}}}}),
     [](const ::testing::TestParamInfo<LayoutCase>& param) { return param.param.Name; });
 
