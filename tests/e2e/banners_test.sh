@@ -52,7 +52,9 @@ click_at 1 400 50
 # the strip's right edge still belongs to the banner area.
 press_at 1 100 50
 release_at 1 645 50
-wait_until 10 test "$(wc -l <"$LAUNCHES" 2>/dev/null || echo 0)" -ge 2 || fail "no launch reached xdg-open"
+# Counted anew at every poll: the launches arrive from detached processes.
+launches_at_least() { [[ -f "$LAUNCHES" && $(wc -l <"$LAUNCHES") -ge $1 ]]; }
+wait_until 10 launches_at_least 2 || fail "no launch reached xdg-open"
 expect_eq "launches of two left releases" $'upute/procitaj me.txt\nupute/procitaj me.txt' "$(cat "$LAUNCHES")"
 expect_eq "the banner that stays is still shown" blue "$(shown_banner)"
 
