@@ -11,22 +11,14 @@ namespace {
 
 constexpr std::uint32_t kCoreHeaderSize = 12;
 constexpr std::uint32_t kInfoHeaderSize = 40;
-constexpr std::uint32_t kBitFields = 3;
 // The standard header's fields up to and including the three colour masks
 // that the larger headers carry; anything beyond is skipped unread.
 constexpr std::size_t kHeaderFieldsKept = 52;
 constexpr std::size_t kMaxColours = 256;
 
-std::uint32_t Field(const unsigned char* bytes, std::size_t offset, int byteCount) {
-    std::uint32_t value = 0;
-    for (int i = byteCount - 1; i >= 0; --i)
-        value = (value << 8) | bytes[offset + static_cast<std::size_t>(i)];
-    return value;
-}
-
-std::uint32_t Field32(const unsigned char* bytes, std::size_t offset) { return Field(bytes, offset, 4); }
+std::uint32_t Field32(const unsigned char* bytes, std::size_t offset) { return LittleEndian(bytes + offset, 4); }
 std::uint16_t Field16(const unsigned char* bytes, std::size_t offset) {
-    return static_cast<std::uint16_t>(Field(bytes, offset, 2));
+    return static_cast<std::uint16_t>(LittleEndian(bytes + offset, 2));
 }
 
 // What the reader takes from the headers: the pixel layout for the bitmap and
@@ -80,7 +72,7 @@ PictureHeader ReadHeaders(TBufferedFile& file) {
 
     const int bitCount = header.Format.BitCount;
     if (headerSize == kInfoHeaderSize && (bitCount == 16 || bitCount == 32) &&
-        header.Format.Compression == kBitFields) {
+        header.Format.Compression == DibFormat::BitFields) {
         std::array<unsigned char, 12> masks{};
         ReadInto(file, masks.data(), masks.size());
         header.Format.Masks = {Field32(masks.data(), 0), Field32(masks.data(), 4), Field32(masks.data(), 8)};

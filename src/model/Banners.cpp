@@ -1,9 +1,7 @@
 #include "model/Banners.h"
 
-#include "toolkit/Errors.h"
-
 void TBanners::Add(std::unique_ptr<TBanner> banner) {
-    Entries.push_back(std::move(banner));
+    Entries.Add(std::move(banner));
     Cursor = Count() - 1;
 }
 
@@ -15,8 +13,7 @@ TBanner& TBanners::AddNew() {
 }
 
 void TBanners::Insert(std::int32_t index, std::unique_ptr<TBanner> banner) {
-    if (index < 0 || index > Count()) throw EListError(index);
-    Entries.insert(Entries.begin() + index, std::move(banner));
+    Entries.Insert(index, std::move(banner));
     Cursor = index;
 }
 
@@ -25,20 +22,6 @@ TBanner& TBanners::InsertNew(std::int32_t index) {
     TBanner& inserted = *banner;
     Insert(index, std::move(banner));
     return inserted;
-}
-
-void TBanners::Delete(std::int32_t index) {
-    if (!InRange(index)) throw EListError(index);
-    Entries.erase(Entries.begin() + index);
-}
-
-void TBanners::Clear() {
-    while (!Entries.empty()) Entries.pop_back();
-}
-
-TBanner* TBanners::Items(std::int32_t index) const {
-    if (index < 0) throw EListError(index);
-    return index < Count() ? Entries[static_cast<size_t>(index)].get() : nullptr;
 }
 
 TBanner* TBanners::First() {
@@ -53,12 +36,5 @@ TBanner* TBanners::Next() {
 }
 
 void TBanners::SetCurrentIndex(std::int32_t index) {
-    if (InRange(index)) Cursor = index;
-}
-
-void TBanners::Move(std::int32_t from, std::int32_t to) {
-    if (!InRange(from) || !InRange(to)) return;
-    auto banner = std::move(Entries[static_cast<size_t>(from)]);
-    Entries.erase(Entries.begin() + from);
-    Entries.insert(Entries.begin() + to, std::move(banner));
+    if (Entries.InRange(index)) Cursor = index;
 }

@@ -1,11 +1,11 @@
 #pragma once
 
 #include "toolkit/Bitmap.h"
+#include "toolkit/OwnedList.h"
 
 #include <cstdint>
 #include <memory>
 #include <string>
-#include <vector>
 
 // One banner of the strip: its picture, the hint shown over it, what a click
 // opens and how many seconds it stays (0 or less: for good).
@@ -33,32 +33,25 @@ private:
 // out-of-range cursor gives none.
 class TBanners {
 public:
-    TBanners() = default;
-    TBanners(TBanners&&) = default;
-    TBanners& operator=(TBanners&&) = default;
-    ~TBanners() { Clear(); }
-
     void Add(std::unique_ptr<TBanner> banner);
     TBanner& AddNew();
     void Insert(std::int32_t index, std::unique_ptr<TBanner> banner);
     TBanner& InsertNew(std::int32_t index);
-    void Delete(std::int32_t index);
-    void Clear();
-    std::int32_t Count() const { return static_cast<std::int32_t>(Entries.size()); }
+    void Delete(std::int32_t index) { Entries.Delete(index); }
+    void Clear() { Entries.Clear(); }
+    std::int32_t Count() const { return Entries.Count(); }
 
     // None at or past the end; a negative index is a list-index error.
-    TBanner* Items(std::int32_t index) const;
+    TBanner* Items(std::int32_t index) const { return Entries.Items(index); }
     TBanner* First();
     // None, with the cursor left alone, once the cursor is on the last banner.
     TBanner* Next();
     TBanner* Current() const { return Items(Cursor); }
     std::int32_t CurrentIndex() const { return Cursor; }
     void SetCurrentIndex(std::int32_t index);
-    void Move(std::int32_t from, std::int32_t to);
+    void Move(std::int32_t from, std::int32_t to) { Entries.Move(from, to); }
 
 private:
-    bool InRange(std::int32_t index) const { return index >= 0 && index < Count(); }
-
-    std::vector<std::unique_ptr<TBanner>> Entries;
+    TOwnedList<TBanner> Entries;
     std::int32_t Cursor = 0;
 };

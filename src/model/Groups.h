@@ -2,11 +2,11 @@
 
 #include "model/kategorija.h"
 #include "toolkit/Bitmap.h"
+#include "toolkit/OwnedList.h"
 
 #include <cstdint>
 #include <memory>
 #include <string>
-#include <vector>
 
 // One button of the left bar and the page it opens: type 0 a category page,
 // 1 the index page, anything else nothing. Owns its button picture and, for a
@@ -16,7 +16,6 @@ public:
     TGroup() = default;
     TGroup(const TGroup&) = delete;
     TGroup& operator=(const TGroup&) = delete;
-    ~TGroup();
 
     std::int32_t Type() const { return TypeValue; }
     void SetType(std::int32_t type) { TypeValue = type; }
@@ -27,34 +26,22 @@ public:
     // Copies: the caller keeps its picture.
     void SetBitmap(const ::Bitmap& picture) { Picture = picture; }
 
-    int CategoryCount() const { return static_cast<int>(CategoryList.size()); }
+    int CategoryCount() const { return CategoryList.Count(); }
     // An index outside the list is a list-index error.
-    TCategory& Categories(int index);
+    TCategory& Categories(int index) { return CategoryList.At(index); }
     int AddCategory(std::unique_ptr<TCategory> category);
     int AddNewCategory();
 
 private:
     std::int32_t TypeValue = 0;
     std::string NameText;
+    // Declared before the picture, so the picture is disposed of first.
+    TOwnedList<TCategory> CategoryList;
     ::Bitmap Picture;
-    std::vector<std::unique_ptr<TCategory>> CategoryList;
 };
 
 // The groups in button order, owned.
-class TGroups {
+class TGroups : public TOwnedList<TGroup> {
 public:
-    TGroups() = default;
-    TGroups(const TGroups&) = delete;
-    TGroups& operator=(const TGroups&) = delete;
-    ~TGroups() { Clear(); }
-
-    void Add(std::unique_ptr<TGroup> group) { Items_.push_back(std::move(group)); }
-    TGroup& AddNew();
-    void Clear();
-    int Count() const { return static_cast<int>(Items_.size()); }
-    // None at or past the end; a negative index is a list-index error.
-    TGroup* Items(int index) const;
-
-private:
-    std::vector<std::unique_ptr<TGroup>> Items_;
+    TGroup& AddNew() { return Add(std::make_unique<TGroup>()); }
 };

@@ -1,6 +1,5 @@
 #include "model/kategorija.h"
 
-#include "toolkit/Errors.h"
 
 #include <array>
 
@@ -48,16 +47,10 @@ TProgram::TProgram() : Keys(ProgramKeys()) {
     for (const KeyWithInitial& key : kKeys) ValueList.Add(key.Initial);
 }
 
-TCategory::~TCategory() {
-    while (!ProgramList.empty()) ProgramList.pop_back();
-}
-
 TProgram* TCategory::Programs(int index) {
-    if (index < 0) throw EListError(index);
-    if (index >= ProgramCount()) return nullptr;
-    TProgram& program = *ProgramList[static_cast<size_t>(index)];
-    program.SetCategory(NameText);
-    return &program;
+    TProgram* program = ProgramList.Items(index);
+    if (program != nullptr) program->SetCategory(NameText);
+    return program;
 }
 
 TProgram& TCategory::AddNewProgram() {
@@ -69,5 +62,5 @@ TProgram& TCategory::AddNewProgram() {
 
 void TCategory::AddProgram(std::unique_ptr<TProgram> program) {
     program->SetCategory(NameText);
-    ProgramList.push_back(std::move(program));
+    ProgramList.Add(std::move(program));
 }

@@ -1,12 +1,12 @@
 #pragma once
 
 #include "toolkit/Bitmap.h"
+#include "toolkit/OwnedList.h"
 #include "toolkit/StringList.h"
 
 #include <memory>
 #include <string>
 #include <string_view>
-#include <vector>
 
 // The 19 keys of a program entry, in the order of their values in every entry and
 // of their lines in every record of a category table. One list for the whole run.
@@ -83,15 +83,10 @@ private:
 // category's name as its category value, so it always reports where it sits.
 class TCategory {
 public:
-    TCategory() = default;
-    TCategory(const TCategory&) = delete;
-    TCategory& operator=(const TCategory&) = delete;
-    ~TCategory();
-
     const std::string& Name() const { return NameText; }
     void SetName(std::string name) { NameText = std::move(name); }
 
-    int ProgramCount() const { return static_cast<int>(ProgramList.size()); }
+    int ProgramCount() const { return ProgramList.Count(); }
     // None at or past the end; a negative index is a list-index error.
     TProgram* Programs(int index);
     TProgram& AddNewProgram();
@@ -99,5 +94,5 @@ public:
 
 private:
     std::string NameText;
-    std::vector<std::unique_ptr<TProgram>> ProgramList;
+    TOwnedList<TProgram> ProgramList;
 };

@@ -28,7 +28,6 @@ public:
     // The holder form exists only after this window is created, so it is handed
     // over afterwards; the first activation is the earliest that may use it.
     void SetRepository(TfrmRepository& repository) { Repository = &repository; }
-    TfrmRepository* GetRepository() const { return Repository; }
 
     // Centred on the screen and given the input focus: without a window manager
     // nothing else would activate it, and the first activation finishes start-up.

@@ -7,8 +7,6 @@
 namespace {
 
 constexpr QRgb kBlack = 0xFF000000u;
-constexpr std::uint32_t kPlain = 0;
-constexpr std::uint32_t kBitFields = 3;
 
 // One colour channel of a 16- or 32-bit pixel, scaled to 8 bits.
 struct Channel {
@@ -33,20 +31,14 @@ std::array<std::uint32_t, 3> DefaultMasks(int bitCount) {
     return {0xFF0000, 0x00FF00, 0x0000FF};
 }
 
-std::uint32_t LittleEndian(const uchar* bytes, int byteCount) {
-    std::uint32_t value = 0;
-    for (int i = byteCount - 1; i >= 0; --i) value = (value << 8) | bytes[i];
-    return value;
-}
-
 // Turns one row of the file's pixel array into a row of the image; whatever
 // the row lacks, or cannot be decoded, is black.
 class RowDecoder {
 public:
     RowDecoder(const DibFormat& format, const std::vector<QRgb>& colourTable)
         : Width(static_cast<int>(format.Width)), BitCount(format.BitCount) {
-        const bool plain = format.Compression == kPlain;
-        const bool bitFields = format.Compression == kBitFields;
+        const bool plain = format.Compression == DibFormat::Plain;
+        const bool bitFields = format.Compression == DibFormat::BitFields;
         if (plain && (BitCount == 1 || BitCount == 4 || BitCount == 8)) {
             Form = Kind::Indexed;
             // Every index the pixels can hold gets a colour, so a short table

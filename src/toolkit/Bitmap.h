@@ -7,12 +7,22 @@
 #include <string_view>
 #include <vector>
 
+// A little-endian unsigned field of 1 to 4 bytes, as picture files store them.
+inline std::uint32_t LittleEndian(const unsigned char* bytes, int byteCount) {
+    std::uint32_t value = 0;
+    for (int i = byteCount - 1; i >= 0; --i) value = (value << 8) | bytes[i];
+    return value;
+}
+
 // How a picture file's headers say its pixel array is laid out.
 struct DibFormat {
+    static constexpr std::uint32_t Plain = 0;
+    static constexpr std::uint32_t BitFields = 3;
+
     std::int64_t Width = 0;
     std::int64_t Height = 0;  // negative: rows run top to bottom
     int BitCount = 0;
-    std::uint32_t Compression = 0;                      // 0 plain, 3 bit fields
+    std::uint32_t Compression = Plain;
     std::optional<std::array<std::uint32_t, 3>> Masks;  // red, green, blue, when the file gives them
 };
 

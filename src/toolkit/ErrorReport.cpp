@@ -7,11 +7,6 @@
 namespace ErrorReport {
 namespace {
 
-QString& Title() {
-    static QString title = QStringLiteral("Korvan");
-    return title;
-}
-
 void ShowMessageBox(const QString& title, const QString& text) {
     QMessageBox box(QMessageBox::Critical, title, text, QMessageBox::Ok);
     box.exec();
@@ -29,13 +24,11 @@ std::string FormatMessage(const std::string& message) {
     return message + '.';
 }
 
-void Show(const std::string& message) { CurrentSink()(Title(), DecodeText(FormatMessage(message))); }
+void Show(const std::string& message) { CurrentSink()(ApplicationTitle(), DecodeText(FormatMessage(message))); }
 
 void Show(const std::exception& error) { Show(std::string(error.what())); }
 
-void SetApplicationTitle(const QString& title) { Title() = title; }
-
-QString ApplicationTitle() { return Title(); }
+QString ApplicationTitle() { return QStringLiteral("Korvan"); }
 
 Sink SetSink(Sink sink) {
     Sink previous = std::move(CurrentSink());

@@ -19,7 +19,6 @@ std::string FormatMessage(const std::string& message);
 void Show(const std::string& message);
 void Show(const std::exception& error);
 
-void SetApplicationTitle(const QString& title);
 QString ApplicationTitle();
 
 // Returns the sink that was in place, so a test can put it back.

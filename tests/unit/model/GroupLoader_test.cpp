@@ -201,7 +201,7 @@ INSTANTIATE_TEST_SUITE_P(
                     RunCase{"LetterCaseTellsCategoriesApart", {"Igre", "igre"}, {{"Igre", 1}, {"igre", 1}}},
                     // An empty name is still a category: its programs are not dropped.
                     RunCase{"EmptyFirstValueOpensAnUnnamedCategory", {"", "", "x"}, {{"", 2}, {"x", 1}}}),
-    [](const testing::TestParamInfo<RunCase>& info) { return std::string(info.param.Name); });
+    [](const testing::TestParamInfo<RunCase>& testCase) { return std::string(testCase.param.Name); });
 
 TEST_F(GroupLoaderTest, RecordOfOneLineEndsItsGroupButNotTheNext) {
     WriteThreeGroups();

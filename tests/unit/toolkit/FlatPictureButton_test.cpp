@@ -74,8 +74,8 @@ INSTANTIATE_TEST_SUITE_P(Strips, FlatPictureButtonStateTest,
                                          StateCase{2, false, true, 0}, StateCase{3, false, true, 2},
                                          StateCase{3, true, false, 1}, StateCase{4, false, false, 0},
                                          StateCase{4, false, true, 2}),
-                         [](const testing::TestParamInfo<StateCase>& info) {
-                             const StateCase& c = info.param;
+                         [](const testing::TestParamInfo<StateCase>& testCase) {
+                             const StateCase& c = testCase.param;
                              return std::to_string(c.Slices) + "Images" +
                                     (c.Disabled ? "Disabled" : c.Pressed ? "Pressed" : "Normal");
                          });
