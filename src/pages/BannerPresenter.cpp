@@ -77,7 +77,7 @@ void TBannerPresenter::Rotate(const TBanner* banner) {
 }
 
 void TBannerPresenter::OpenAction() {
-    if (!ActionText.empty()) Shell.Open(ActionText);
+    if (!ActionText.empty()) Shell.Open(DecodeText(ActionText));
 }
 
 void TBannerPresenter::ShowAt(std::int32_t index) {

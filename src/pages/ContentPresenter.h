@@ -1,5 +1,7 @@
 #pragma once
 
+class TGroup;
+
 // A page of the content area, brought onto the main window by the group bar.
 class TContentPresenter {
 public:
@@ -12,4 +14,6 @@ public:
     virtual void Show() = 0;
     // Detach the page background's press handler.
     virtual void Hide() = 0;
+    // The group a page of one group shows from now on; the index page shows no group.
+    virtual void SetGroup(TGroup* group) { (void)group; }
 };

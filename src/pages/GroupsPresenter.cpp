@@ -65,6 +65,7 @@ void TGroupsPresenter::ShowGroup(int index) {
     if (group == nullptr) return;
     if (group->Type() == kCategoryGroup) {
         Current = group;
+        if (Pages.CategoryPage != nullptr) Pages.CategoryPage->SetGroup(group);
         SwitchTo(Pages.CategoryPanel, Pages.IndexPanel, Pages.CategoryPage);
     } else if (group->Type() == kIndexGroup) {
         SwitchTo(Pages.IndexPanel, Pages.CategoryPanel, Pages.IndexPage);

@@ -3,6 +3,7 @@
 #include "model/BannerLoader.h"
 #include "model/GroupLoader.h"
 #include "pages/BannerPresenter.h"
+#include "pages/CategoryPresenter.h"
 #include "pages/GroupsPresenter.h"
 #include "shell/TitleBar.h"
 #include "shell/ViewRepository.h"
@@ -11,6 +12,7 @@
 #include "toolkit/Errors.h"
 #include "toolkit/Guard.h"
 #include "toolkit/PictureControl.h"
+#include "toolkit/ShellExecute.h"
 #include "toolkit/TextCodec.h"
 #include "toolkit/WindowTimer.h"
 
@@ -114,8 +116,12 @@ void TMainForm::FormActivate() {
     Quietly([this] { LoadCaption(); });
     Quietly([this] { LoadGroups(); });
     TGroupsPresenter& groupBar = TGroupsPresenter::Instance();
-    if (Repository != nullptr)
-        groupBar.SetPages({Repository, Repository->pnlCategory, Repository->pnlIndex, nullptr, nullptr});
+    if (Repository != nullptr) {
+        CategoryPresenter = std::make_unique<TCategoryPresenter>(*Repository->CategoryPage,
+                                                                 Variables().DataDirectory, DesktopShell());
+        groupBar.SetPages(
+            {Repository, Repository->pnlCategory, Repository->pnlIndex, CategoryPresenter.get(), nullptr});
+    }
     groupBar.Attach(coolPanel, this);
     groupBar.ShowGroup(0);
 }

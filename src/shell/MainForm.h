@@ -10,6 +10,7 @@
 
 class QLabel;
 class TBannerPresenter;
+class TCategoryPresenter;
 class TBanners;
 class TPictureControl;
 class TWindowTimer;
@@ -70,6 +71,8 @@ private:
     void FormDestroy();
 
     std::vector<std::unique_ptr<TMyComponent>> ComponentList;
+    // Made at the first activation, once the holder form's page exists.
+    std::unique_ptr<TCategoryPresenter> CategoryPresenter;
     TfrmRepository* Repository = nullptr;
     bool Activated = false;
 };

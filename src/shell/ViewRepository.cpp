@@ -1,5 +1,7 @@
 #include "shell/ViewRepository.h"
 
+#include "pages/PagePictures.h"
+#include "toolkit/FlatPictureButton.h"
 #include "toolkit/PictureControl.h"
 
 #include <QCoreApplication>
@@ -15,21 +17,18 @@ QWidget* NewPage(QWidget* holder) {
     return page;
 }
 
-TPictureControl* NewBackground(QWidget* page, const QString& asset) {
-    auto* background = new TPictureControl(page);
-    // The pages keep painting tabs, rows and the thumb into it, which a 32-bit picture takes fastest.
-    background->SetPicture(QImage(asset).convertToFormat(QImage::Format_RGB32));
-    background->setGeometry(page->rect());
-    return background;
-}
-
 }  // namespace
 
 TfrmRepository::TfrmRepository() {
     pnlCategory = NewPage(this);
-    imgCatBack = NewBackground(pnlCategory, QStringLiteral(":/assets/catback.png"));
+    CategoryPage = std::make_unique<TCategoryPage>(*pnlCategory);
+    CategoryPage->btnExit->OnClick = [this](QObject* sender) { btnExitClick(sender); };
     pnlIndex = NewPage(this);
-    imgIndBack = NewBackground(pnlIndex, QStringLiteral(":/assets/indback.png"));
+    imgIndBack = new TPictureControl(pnlIndex);
+    imgIndBack->SetPicture(PageBackground(QStringLiteral(":/assets/indback.png"), devicePixelRatioF()));
+    imgIndBack->setGeometry(pnlIndex->rect());
 }
+
+TfrmRepository::~TfrmRepository() = default;
 
 void TfrmRepository::btnExitClick(QObject*) { QCoreApplication::quit(); }

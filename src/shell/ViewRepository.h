@@ -1,6 +1,10 @@
 #pragma once
 
+#include "pages/CategoryPage.h"
+
 #include <QWidget>
+
+#include <memory>
 
 class QObject;
 class TPictureControl;
@@ -12,13 +16,14 @@ class TfrmRepository : public QWidget {
     Q_OBJECT
 public:
     TfrmRepository();
+    ~TfrmRepository() override;
 
     // Both pages' exit buttons end the program, the same way the Close zone does.
     void btnExitClick(QObject* sender);
 
     QWidget* pnlCategory = nullptr;
     QWidget* pnlIndex = nullptr;
-    // Each page's background, filling its panel; the pages draw into these pictures.
-    TPictureControl* imgCatBack = nullptr;
+    std::unique_ptr<TCategoryPage> CategoryPage;
+    // The index page's background, filling its panel; the page draws into its picture.
     TPictureControl* imgIndBack = nullptr;
 };

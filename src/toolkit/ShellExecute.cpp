@@ -1,7 +1,5 @@
 #include "toolkit/ShellExecute.h"
 
-#include "toolkit/TextCodec.h"
-
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
@@ -68,13 +66,13 @@ QString LocalTarget(const QString& target) {
     return path;
 }
 
-void TDesktopShell::Open(const std::string& target) {
+void TDesktopShell::Open(const QString& target) {
 #ifdef Q_OS_WIN
-    const std::wstring file = DecodeText(target).toStdWString();
+    const std::wstring file = target.toStdWString();
     ShellExecuteW(nullptr, L"open", file.c_str(), nullptr, nullptr, SW_SHOWNORMAL);
 #else
     // An argument list, never a command line: the disc's text must not be able to change the command.
-    QProcess::startDetached(QStringLiteral("xdg-open"), QStringList{LocalTarget(DecodeText(target))});
+    QProcess::startDetached(QStringLiteral("xdg-open"), QStringList{LocalTarget(target)});
 #endif
 }
 

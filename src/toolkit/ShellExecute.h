@@ -1,30 +1,30 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
-#include <string>
-#include <vector>
 
 // The desktop's "Open": hands a document, a program or a web address to the
 // application associated with it. Nobody waits for it and its result is not
-// read; callers keep the text as code-page bytes.
+// read. The target comes decoded, since a path may join a directory named in
+// the file system's encoding to a file named in the disc's code page.
 class TShellExecute {
 public:
     virtual ~TShellExecute() = default;
-    virtual void Open(const std::string& target) = 0;
+    virtual void Open(const QString& target) = 0;
 };
 
 // Opens through the real desktop.
 class TDesktopShell : public TShellExecute {
 public:
-    void Open(const std::string& target) override;
+    void Open(const QString& target) override;
 };
 
 // Keeps every target instead of opening it.
 class TRecordingShell : public TShellExecute {
 public:
-    void Open(const std::string& target) override { Opened.push_back(target); }
-    std::vector<std::string> Opened;
+    void Open(const QString& target) override { Opened.push_back(target); }
+    QStringList Opened;
 };
 
 // The one desktop shell of the process.

@@ -284,6 +284,98 @@ QImage IndexBack() {
     return back;
 }
 
+// The selected row's bar: the column colour, lit along its top, ruled below that and along its bottom.
+QImage ProgramHighlight() {
+    QImage bar(136, 26, QImage::Format_RGB888);
+    bar.fill(kColumn);
+    QPainter painter(&bar);
+    painter.fillRect(0, 0, bar.width(), 1, QColor(0xf4, 0xf6, 0xfb));
+    painter.fillRect(0, 1, bar.width(), 1, kRuleLight);
+    painter.fillRect(0, bar.height() - 1, bar.width(), 1, kRule);
+    return bar;
+}
+
+QImage ScrollerThumb() {
+    QImage thumb(11, 93, QImage::Format_RGB888);
+    thumb.fill(QColor(0xe0, 0xe3, 0xff));
+    QPainter painter(&thumb);
+    painter.setPen(QColor(0x80, 0x86, 0x99));
+    painter.drawRect(0, 0, thumb.width() - 1, thumb.height() - 1);
+    for (int y = 42; y <= 50; y += 4) painter.drawLine(3, y, 7, y);
+    return thumb;
+}
+
+// Drawn over the old thumb to erase it, so it is the column's own colour.
+QImage ScrollerEraser() {
+    QImage eraser(11, 93, QImage::Format_RGB888);
+    eraser.fill(kColumn);
+    return eraser;
+}
+
+// A round mark on white: the pages draw it with white see-through, so only the
+// disc shows. Antialiasing stays off, or the rim would leave light pixels.
+QImage UninstallMark(const QColor& colour) {
+    QImage mark(13, 13, QImage::Format_RGB888);
+    mark.fill(Qt::white);
+    QPainter painter(&mark);
+    painter.setPen(colour.darker(140));
+    painter.setBrush(colour);
+    painter.drawEllipse(1, 1, 10, 10);
+    painter.fillRect(4, 4, 2, 2, colour.lighter(160));
+    return mark;
+}
+
+// A page button with its picture and a short word under it, on the page's
+// own colour, so the flat button shows no seam.
+QImage PageButton(QSize size, const QColor& back, const QColor& face, const QString& word,
+                  void (*drawSymbol)(QPainter&, const QRectF&)) {
+    QImage button(size, QImage::Format_RGB888);
+    button.fill(back);
+    QPainter painter(&button);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QRectF symbol(size.width() / 2.0 - 13, 3, 26, 26);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(face);
+    painter.drawRoundedRect(symbol, 6, 6);
+    drawSymbol(painter, symbol);
+    painter.setPen(back.lightness() > 128 ? kNavyDeep : Qt::white);
+    painter.setFont(Font(10, true));
+    painter.drawText(QRect(0, 30, size.width(), size.height() - 30), Qt::AlignHCenter | Qt::AlignTop, word);
+    return button;
+}
+
+void DrawInstallSymbol(QPainter& painter, const QRectF& box) {
+    painter.setPen(QPen(Qt::white, 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    const QPointF top(box.center().x(), box.top() + 5);
+    const QPointF tip(box.center().x(), box.bottom() - 7);
+    painter.drawLine(top, tip);
+    painter.drawPolyline(QPolygonF{tip + QPointF(-6, -6), tip, tip + QPointF(6, -6)});
+    painter.drawLine(QPointF(box.left() + 6, box.bottom() - 3), QPointF(box.right() - 6, box.bottom() - 3));
+}
+
+// The exit button stands where the detail area meets the footer, so its
+// background is a key colour the pages see through, and nothing is blended
+// with that colour.
+QImage ExitButton() {
+    QImage button(49, 41, QImage::Format_RGB888);
+    button.fill(QColor(0xff, 0x00, 0xff));
+    QPainter painter(&button);
+    const QRect face(11, 7, 27, 27);
+    painter.fillRect(face, kCloseRed);
+    painter.fillRect(face.left(), face.bottom(), face.width(), 1, kCloseRed.darker(140));
+    painter.setPen(QPen(Qt::white, 3));
+    painter.drawLine(face.topLeft() + QPoint(8, 8), face.bottomRight() - QPoint(8, 8));
+    painter.drawLine(face.topRight() + QPoint(-8, 8), face.bottomLeft() + QPoint(8, -8));
+    return button;
+}
+
+void DrawSearchSymbol(QPainter& painter, const QRectF& box) {
+    painter.setPen(QPen(Qt::white, 3, Qt::SolidLine, Qt::RoundCap));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawEllipse(QRectF(box.left() + 5, box.top() + 5, 12, 12));
+    painter.drawLine(QPointF(box.left() + 15.5, box.top() + 15.5), QPointF(box.right() - 5, box.bottom() - 5));
+}
+
 QImage Icon() {
     QImage icon(128, 128, QImage::Format_ARGB32_Premultiplied);
     icon.fill(Qt::transparent);
@@ -323,6 +415,18 @@ int main(int argc, char* argv[]) {
                        Save(LeftBar(), dir + QStringLiteral("leftbar.png")) &&
                        Save(CategoryBack(), dir + QStringLiteral("catback.png")) &&
                        Save(IndexBack(), dir + QStringLiteral("indback.png")) &&
+                       Save(ProgramHighlight(), dir + QStringLiteral("prghi.png")) &&
+                       Save(ScrollerThumb(), dir + QStringLiteral("scroller.png")) &&
+                       Save(ScrollerEraser(), dir + QStringLiteral("scrollerbg.png")) &&
+                       Save(UninstallMark(QColor(0xd0, 0x1c, 0x1c)), dir + QStringLiteral("uninstallon.png")) &&
+                       Save(UninstallMark(QColor(0xa4, 0xa8, 0xb4)), dir + QStringLiteral("uninstalloff.png")) &&
+                       Save(PageButton({50, 47}, kDetail, QColor(0x2e, 0x9d, 0x4f), QStringLiteral("Instaliraj"),
+                                       DrawInstallSymbol),
+                            dir + QStringLiteral("install.png")) &&
+                       Save(ExitButton(), dir + QStringLiteral("exit.png")) &&
+                       Save(PageButton({50, 50}, kFormBlue, kAmber.darker(115), QStringLiteral("Traži"),
+                                       DrawSearchSymbol),
+                            dir + QStringLiteral("search.png")) &&
                        Save(Icon(), dir + QStringLiteral("icon.png"));
     return saved ? 0 : 1;
 }

@@ -147,7 +147,7 @@ TEST_F(BannerPresenterTest, ABannerWithoutPictureChangesHintActionAndTimingOnly)
     EXPECT_EQ(Shown(), 0);
     EXPECT_EQ(Timer.Interval(), 8000u);
     Presenter.OpenAction();
-    EXPECT_EQ(Shell.Opened, std::vector<std::string>{"action 1"});
+    EXPECT_EQ(Shell.Opened, QStringList{QStringLiteral("action 1")});
 }
 
 TEST_F(BannerPresenterTest, LeftReleaseOpensTheShownBannersActionAndNothingElseDoes) {
@@ -161,7 +161,7 @@ TEST_F(BannerPresenterTest, LeftReleaseOpensTheShownBannersActionAndNothingElseD
     Presenter.MouseUp(&Strip, TMouseButton::mbLeft, {}, 300, 50);
     Presenter.Tick();
     Presenter.MouseUp(&Strip, TMouseButton::mbLeft, {}, 300, 50);
-    EXPECT_EQ(Shell.Opened, (std::vector<std::string>{"action 0", "https://www.korvan.hr/\xE8lanak"}));
+    EXPECT_EQ(Shell.Opened, (QStringList{QStringLiteral("action 0"), QStringLiteral("https://www.korvan.hr/članak")}));
     AddBanner(3).SetAction("");
     Presenter.ShowAt(2);
     Presenter.MouseUp(&Strip, TMouseButton::mbLeft, {}, 300, 50);

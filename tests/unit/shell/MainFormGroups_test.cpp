@@ -1,4 +1,5 @@
 #include "ShellFixture.h"
+#include "model/kategorija.h"
 #include "pages/GroupsPresenter.h"
 #include "shell/ViewRepository.h"
 #include "toolkit/FlatPictureButton.h"
@@ -20,8 +21,11 @@ protected:
         TGroupsPresenter::Release();
         Disc.Write("groups.tbl", TableBytes({"type", "name"}, {{"0", "Igre"}, {"1", "Indeks"}, {"0", "Alati"}}));
         Disc.Write("groups.img", ImageListBytes({Square(0xFFFF0000), Square(0xFF00FF00), Square(0xFF0000FF)}));
+        TProgram program;
+        program.SetCategory("kat");
+        program.SetTitle("naslov");
         for (const char* n : {"0", "1", "2"}) {
-            Disc.Write(std::string(n) + ".tbl", TableBytes({"group", "category", "title"}, {{"g", "kat", "naslov"}}));
+            Disc.Write(std::string(n) + ".tbl", TableBytes(ProgramKeys().Lines(), {program.Values().Lines()}));
             Disc.Write(std::string(n) + ".img", "");
         }
     }

@@ -1,5 +1,4 @@
 #include "toolkit/ShellExecute.h"
-#include "toolkit/TextCodec.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -73,8 +72,8 @@ TEST(DesktopShellTest, HandsTheTargetToXdgOpenAsOneArgumentWithoutAShell) {
     }
     const QByteArray path = qgetenv("PATH");
     qputenv("PATH", QFile::encodeName(bin.path()) + ':' + path);
-    const std::string target = "https://www.korvan.hr/?q=\xE8" "a\x9A" "a; $(touch " +
-                               QFile::encodeName(bin.filePath(QStringLiteral("pwned"))).toStdString() + ")";
+    const QString target = QStringLiteral("https://www.korvan.hr/?q=čaša; $(touch ") +
+                           bin.filePath(QStringLiteral("pwned")) + u')';
     TDesktopShell().Open(target);
     qputenv("PATH", path);
 
@@ -83,7 +82,7 @@ TEST(DesktopShellTest, HandsTheTargetToXdgOpenAsOneArgumentWithoutAShell) {
     while (!QFile::exists(record) && waited.elapsed() < 10000) QThread::msleep(20);
     QFile file(record);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << "the stub was never started";
-    EXPECT_EQ(QString::fromUtf8(file.readAll()), QStringLiteral("1\n") + DecodeText(target) + u'\n');
+    EXPECT_EQ(QString::fromUtf8(file.readAll()), QStringLiteral("1\n") + target + u'\n');
     EXPECT_FALSE(QFile::exists(bin.filePath(QStringLiteral("pwned"))));
 }
 

@@ -1,0 +1,50 @@
+#include "pages/PagePictures.h"
+
+namespace {
+
+QImage Asset(const char* name) {
+    return QImage(QStringLiteral(":/assets/") + QLatin1String(name)).convertToFormat(QImage::Format_RGB32);
+}
+
+Bitmap SeeThrough(QImage image, QRgb colour) {
+    Bitmap picture;
+    picture.SetImage(std::move(image));
+    picture.SetTransparentColor(colour);
+    picture.SetTransparent(true);
+    return picture;
+}
+
+Bitmap Opaque(QImage image) {
+    Bitmap picture;
+    picture.SetImage(std::move(image));
+    return picture;
+}
+
+}  // namespace
+
+QImage PageBackground(const QString& asset, qreal devicePixelRatio) {
+    const QImage logical(asset);
+    // Whole ratios keep the background's hard edges; a fractional one cannot.
+    const auto sampling = devicePixelRatio == qRound(devicePixelRatio) ? Qt::FastTransformation : Qt::SmoothTransformation;
+    QImage scaled = logical.scaled(logical.size() * devicePixelRatio, Qt::IgnoreAspectRatio, sampling)
+                        .convertToFormat(QImage::Format_RGB32);
+    scaled.setDevicePixelRatio(devicePixelRatio);
+    return scaled;
+}
+
+const TPagePictures& PagePictures() {
+    static const TPagePictures pictures = [] {
+        TPagePictures loaded;
+        loaded.ProgramHighlight = Asset("prghi.png");
+        loaded.Scroller = Asset("scroller.png");
+        loaded.ScrollerEraser = Asset("scrollerbg.png");
+        loaded.UninstallOn = SeeThrough(Asset("uninstallon.png"), qRgb(255, 255, 255));
+        loaded.UninstallOff = SeeThrough(Asset("uninstalloff.png"), qRgb(255, 255, 255));
+        loaded.InstallButton = Opaque(Asset("install.png"));
+        const QImage exit = Asset("exit.png");
+        loaded.ExitButton = SeeThrough(exit, exit.pixel(0, 0));
+        loaded.SearchButton = Opaque(Asset("search.png"));
+        return loaded;
+    }();
+    return pictures;
+}

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "toolkit/Bitmap.h"
+
+#include <QImage>
+
+// The built-in pictures the two pages paint with or put on their buttons.
+struct TPagePictures {
+    QImage ProgramHighlight;  // the selected row's bar, 136 x 26
+    QImage Scroller;          // the thumb, 11 x 93
+    QImage ScrollerEraser;    // the column's colour, drawn over the old thumb
+    Bitmap UninstallOn;       // white is see-through
+    Bitmap UninstallOff;
+    Bitmap InstallButton;
+    Bitmap ExitButton;  // its top-left colour is see-through
+    Bitmap SearchButton;
+};
+
+// Read once from the program's own resources.
+const TPagePictures& PagePictures();
+
+// A page's background from the program's resources, at the screen's device
+// pixel ratio, so what the page paints into it is as sharp as the labels.
+QImage PageBackground(const QString& asset, qreal devicePixelRatio);

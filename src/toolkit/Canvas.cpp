@@ -1,0 +1,96 @@
+#include "toolkit/Canvas.h"
+
+#include "toolkit/Bitmap.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+
+#include <vector>
+
+QImage TCanvas::NewPicture(int width, int height, qreal devicePixelRatio) {
+    QImage picture(qRound(width * devicePixelRatio), qRound(height * devicePixelRatio), QImage::Format_RGB32);
+    picture.setDevicePixelRatio(devicePixelRatio);
+    picture.fill(Qt::white);
+    return picture;
+}
+
+void TCanvas::FillRect(int left, int top, int right, int bottom) {
+    if (right <= left || bottom <= top) return;
+    QPainter painter(&Picture);
+    painter.fillRect(left, top, right - left, bottom - top, Brush);
+}
+
+void TCanvas::FloodFill(int x, int y, const QColor& border) {
+    const qreal ratio = Picture.devicePixelRatio();
+    const QPoint start(qFloor(x * ratio), qFloor(y * ratio));
+    if (!Picture.rect().contains(start)) return;
+    if (Picture.format() != QImage::Format_RGB32 && Picture.format() != QImage::Format_ARGB32)
+        Picture = Picture.convertToFormat(QImage::Format_RGB32);
+    const QRgb stop = border.rgb();
+    const QRgb paint = Brush.rgb();
+    auto stops = [&](QPoint p) { return (Picture.pixel(p) | 0xFF000000u) == (stop | 0xFF000000u); };
+    auto painted = [&](QPoint p) { return Picture.pixel(p) == paint; };
+    // Row spans from a stack: a fresh picture is one span a row, however large.
+    std::vector<QPoint> pending{start};
+    while (!pending.empty()) {
+        QPoint seed = pending.back();
+        pending.pop_back();
+        if (stops(seed) || painted(seed)) continue;
+        int left = seed.x();
+        while (left > 0 && !stops({left - 1, seed.y()})) --left;
+        int right = seed.x();
+        while (right + 1 < Picture.width() && !stops({right + 1, seed.y()})) ++right;
+        auto* line = reinterpret_cast<QRgb*>(Picture.scanLine(seed.y()));
+        std::fill(line + left, line + right + 1, paint);
+        for (int row : {seed.y() - 1, seed.y() + 1}) {
+            if (row < 0 || row >= Picture.height()) continue;
+            bool inSpan = false;
+            for (int column = left; column <= right; ++column) {
+                const bool open = !stops({column, row}) && !painted({column, row});
+                if (open && !inSpan) pending.push_back({column, row});
+                inSpan = open;
+            }
+        }
+    }
+}
+
+int TCanvas::TextWidth(const QString& text) const { return QFontMetrics(TextFont).horizontalAdvance(text); }
+
+void TCanvas::TextOut(int x, int y, const QString& text) {
+    const QFontMetrics metrics(TextFont);
+    QPainter painter(&Picture);
+    painter.fillRect(x, y, metrics.horizontalAdvance(text), metrics.height(), Brush);
+    painter.setFont(TextFont);
+    painter.setPen(FontColour);
+    painter.drawText(x, y + metrics.ascent(), text);
+}
+
+QColor TCanvas::Pixel(int x, int y) const {
+    const qreal ratio = Picture.devicePixelRatio();
+    return Picture.pixelColor(qFloor(x * ratio), qFloor(y * ratio));
+}
+
+void TCanvas::Draw(int x, int y, const QImage& image) {
+    QPainter painter(&Picture);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.drawImage(x, y, image.hasAlphaChannel() ? image.convertToFormat(QImage::Format_RGB32) : image);
+}
+
+void TCanvas::DrawTransparent(int x, int y, const Bitmap& picture) {
+    QPainter painter(&Picture);
+    painter.drawImage(x, y, picture.DrawableImage());
+}
+
+QFont PageFont(const QString& family, int pixelSize, bool bold, bool underline) {
+    static const bool substituted = [] {
+        for (const char* name : {"Arial", "MS Sans Serif"})
+            QFont::insertSubstitution(QString::fromLatin1(name), QStringLiteral("Liberation Sans"));
+        return true;
+    }();
+    (void)substituted;
+    QFont font(family);
+    font.setPixelSize(pixelSize);
+    font.setBold(bold);
+    font.setUnderline(underline);
+    return font;
+}
