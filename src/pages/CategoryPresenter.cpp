@@ -138,8 +138,10 @@ void TCategoryPresenter::DrawPrograms(int y) {
     if (count > 0 && SelectedRow < 0) SelectedRow = 0;
 
     if (count > 0) {
-        QImage highlight = PagePictures().ProgramHighlight.copy();
+        // A copy at the page's pixel density, so its title is as sharp as the other rows'.
+        QImage highlight = TCanvas::NewPicture(kListRight, kRowHeight, ratio);
         TCanvas canvas(highlight);
+        canvas.Draw(0, 0, PagePictures().ProgramHighlight);
         canvas.SetFont(PageDrawing::RowFont());
         canvas.SetBrushColor(canvas.Pixel(10, 10));
         canvas.TextOut(2, 5, DecodeText(CurrentCategory().Programs(TopRow + SelectedRow)->Title()));
