@@ -33,6 +33,7 @@ struct DemoProgram {
     Licence Kind;
     bool Uninstall;
     bool Setup;  // false: no set-up file, the Install button stays off
+    bool Picture = true;  // false: an empty picture, so the last one shown stays
 };
 
 using Licence::Demo;
@@ -57,6 +58,29 @@ const std::vector<DemoProgram> kGames{
     {u"Akcijske", u"Čarobna šuma", u"Vila Studio", "",
      u"Platformska igra za mlađe igrače: skupljajte žirove i spašavajte šumske životinje.", u"besplatno", "9M",
      Freeware, true, false},
+    {u"Akcijske", u"Labirint duhova", u"Hrvatska udruga neovisnih razvijatelja igara i obrazovnog softvera",
+     "http://labirint.example",
+     u"Pronađite izlaz iz dvorca prije ponoći. Svaka soba krije zagonetku, a duhovi mijenjaju put svakih "
+     u"nekoliko minuta, pa karta koju ste nacrtali ne vrijedi dugo. Igra pamti vaš napredak, nudi tri razine "
+     u"težine, glazbu snimljenu u pravom dvorcu i urednik vlastitih labirinata koje možete razmijeniti s "
+     u"prijateljima putem diskete ili elektroničke pošte.",
+     u"79 kn", "9MN2X", Shareware, true, true},
+    {u"Akcijske", u"Brzi kotači", u"Elektron d.o.o.", "", u"Utrka kamiona po makadamu.", u"demo", "9M", Demo, true,
+     true, false},
+    {u"Akcijske", u"Zmajev let", u"Orbita Soft", "http://zmaj.example", u"Letite na zmaju iznad planina.",
+     u"besplatno", "2X", Freeware, false, true},
+    {u"Akcijske", u"Podmornica", u"Dubina", "", u"Potraga za blagom na dnu Jadrana.", u"69 kn", "9MN", Shareware,
+     true, true},
+    {u"Akcijske", u"Ninja Mačak", u"Mjau Games", "http://ninja.example", u"Mačak skače po krovovima Zagreba.",
+     u"demo", "MX", Demo, false, true},
+    {u"Akcijske", u"Svemirski rudar", u"Orbita Soft", "", u"Kopajte led na mjesecima Jupitera.", u"besplatno", "N2X",
+     Freeware, true, false},
+    {u"Akcijske", u"Robotski rat", u"Čelik", "http://roboti.example", u"Sastavite robota i pobijedite u areni.",
+     u"129 kn", "9MN2X", Shareware, true, true},
+    {u"Akcijske", u"Vitez Zrinski", u"Kronika", "", u"Povijesna pustolovina iz 16. stoljeća.", u"demo", "9M2",
+     Demo, true, true},
+    {u"Akcijske", u"Gradski kombi", u"Bura Games", "http://kombi.example", u"Dostavljajte pakete na vrijeme.",
+     u"", "X", None, false, true},
     {u"Logičke", u"Šahovski majstor", u"Lovro Perić", "http://sahmajstor.example",
      u"Šah s dvanaest razina težine, analizom partija i bazom od 5000 otvaranja.", u"120 kn", "9MN2X", Shareware,
      true, true},
@@ -79,6 +103,11 @@ const std::vector<DemoProgram> kGames{
      u"Simulacija regate s vjetrom, strujama i pravilima prvenstva.", u"89 kn", "N2X", Shareware, true, true},
     {u"Sportske", u"Skijaški skokovi", u"Zima", "",
      u"Skokovi na pet skakaonica; ocjene sudaca i vjetar u leđa.", u"", "9M", None, false, false},
+    {u"Simulacije, strategije i igre za cijelu obitelj", u"Moja farma", u"Zelena polja", "http://farma.example",
+     u"Uzgajajte kukuruz i krave, prodajte mlijeko na tržnici.", u"49 kn", "9MN2X", Shareware, true, true},
+    {u"Simulacije, strategije i igre za cijelu obitelj", u"Lučki kapetan", u"Maestral Soft", "",
+     u"Upravljajte lukom, brodovima i teretom.", u"demo", "2X", Demo, false, true},
+    {u"", u"Nerazvrstano", u"Nepoznat", "", u"Program bez kategorije.", u"", "", None, false, false, false},
 };
 
 const std::vector<DemoProgram> kUtilities{
@@ -254,7 +283,7 @@ void WriteCategoryGroup(const std::string& dir, int n, const QString& group, QCo
             WriteBytes(dir + setupPath, SetupFile(program, script));
         }
         records.push_back(RecordOf(program, group, setupPath));
-        pictures.push_back(ProgramPicture(program, colour, static_cast<int>(i)));
+        pictures.push_back(program.Picture ? ProgramPicture(program, colour, static_cast<int>(i)) : QImage());
     }
     WriteBytes(dir + std::to_string(n) + ".tbl", TableBytes(ProgramKeys().Lines(), records));
     WriteBytes(dir + std::to_string(n) + ".img", ImageListBytes(pictures));
