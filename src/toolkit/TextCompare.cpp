@@ -26,6 +26,8 @@ const QCollator& CaseInsensitiveCollator() {
 
 }  // namespace
 
+int CompareTextIgnoringCase(const QString& a, const QString& b) { return CaseInsensitiveCollator().compare(a, b); }
+
 bool SameTextIgnoringCase(std::string_view a, std::string_view b) {
     // Field names are plain ASCII words: fold them directly instead of paying for
     // a decode and a collation on every lookup.
