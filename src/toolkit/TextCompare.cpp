@@ -15,6 +15,8 @@ bool IsAscii(std::string_view text) {
 
 char FoldAscii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
 
+}  // namespace
+
 const QCollator& CaseInsensitiveCollator() {
     static const QCollator collator = [] {
         QCollator c{QLocale::system()};
@@ -23,8 +25,6 @@ const QCollator& CaseInsensitiveCollator() {
     }();
     return collator;
 }
-
-}  // namespace
 
 int CompareTextIgnoringCase(const QString& a, const QString& b) { return CaseInsensitiveCollator().compare(a, b); }
 
