@@ -3,7 +3,6 @@
 #include "pages/PagePictures.h"
 #include "toolkit/Canvas.h"
 #include "toolkit/ClickLabel.h"
-#include "toolkit/FlatPictureButton.h"
 #include "toolkit/PictureControl.h"
 
 #include <QLabel>
@@ -28,15 +27,6 @@ Label* NewLabel(QWidget& panel, QPoint at, const QString& text, const QFont& fon
     else
         label->adjustSize();
     return label;
-}
-
-TFlatPictureButton* NewButton(QWidget& panel, QRect place, const Bitmap& picture, const QString& hint) {
-    auto* button = new TFlatPictureButton(&panel);
-    button->setGeometry(place);
-    button->SetGlyph(picture);
-    button->SetHint(hint);
-    button->SetShowHint(!hint.isEmpty());
-    return button;
 }
 
 }  // namespace
@@ -78,6 +68,6 @@ TCategoryPage::TCategoryPage(QWidget& panel) : pnlCategory(panel) {
     lblWinXp = NewLabel(panel, {384, 312}, QStringLiteral("Xp"), mark, {25, 13});
 
     const TPagePictures& pictures = PagePictures();
-    btnInstall = NewButton(panel, {523, 282, 50, 47}, pictures.InstallButton, QStringLiteral("Instaliraj"));
-    btnExit = NewButton(panel, {523, 347, 49, 41}, pictures.ExitButton, QStringLiteral("Izlaz"));
+    btnInstall = NewPageButton(panel, {523, 282, 50, 47}, pictures.InstallButton, QStringLiteral("Instaliraj"));
+    btnExit = NewPageButton(panel, {523, 347, 49, 41}, pictures.ExitButton, QStringLiteral("Izlaz"));
 }

@@ -1,5 +1,7 @@
 #include "pages/PagePictures.h"
 
+#include "toolkit/FlatPictureButton.h"
+
 namespace {
 
 QImage Asset(const char* name) {
@@ -21,6 +23,15 @@ Bitmap Opaque(QImage image) {
 }
 
 }  // namespace
+
+TFlatPictureButton* NewPageButton(QWidget& panel, QRect place, const Bitmap& picture, const QString& hint) {
+    auto* button = new TFlatPictureButton(&panel);
+    button->setGeometry(place);
+    button->SetGlyph(picture);
+    button->SetHint(hint);
+    button->SetShowHint(!hint.isEmpty());
+    return button;
+}
 
 QImage PageBackground(const QString& asset, qreal devicePixelRatio) {
     const QImage logical(asset);

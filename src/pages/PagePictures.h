@@ -3,6 +3,10 @@
 #include "toolkit/Bitmap.h"
 
 #include <QImage>
+#include <QRect>
+
+class QWidget;
+class TFlatPictureButton;
 
 // The built-in pictures the two pages paint with or put on their buttons.
 struct TPagePictures {
@@ -18,6 +22,9 @@ struct TPagePictures {
 
 // Read once from the program's own resources.
 const TPagePictures& PagePictures();
+
+// A flat button on a page that shows `picture`, with `hint` as its hint if it has one.
+TFlatPictureButton* NewPageButton(QWidget& panel, QRect place, const Bitmap& picture, const QString& hint = {});
 
 // A page's background from the program's resources, at the screen's device
 // pixel ratio, so what the page paints into it is as sharp as the labels.
