@@ -7,3 +7,4 @@
 void WriteDemoCaption(const std::string& dir);
 void WriteDemoBanners(const std::string& dir);
 void WriteDemoGroups(const std::string& dir);
+void WriteDemoIndex(const std::string& dir);

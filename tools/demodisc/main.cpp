@@ -27,6 +27,7 @@ int main(int argc, char* argv[]) {
         WriteDemoCaption(dir);
         WriteDemoBanners(dir);
         WriteDemoGroups(dir);
+        WriteDemoIndex(dir);
     } catch (const std::exception& error) {
         std::fprintf(stderr, "demodisc: %s\n", error.what());
         return 1;
