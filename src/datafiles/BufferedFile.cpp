@@ -41,19 +41,35 @@ void TBufferedFile::Close() {
 
 bool TBufferedFile::Fill() {
     if (Position < Filled) return true;
-    if (!Handle) return false;
     Consumed += Filled;
     Position = Filled = 0;
-    Filled = std::fread(Block.get(), 1, BlockSize, Handle.get());
-    if (Filled == 0 && std::ferror(Handle.get())) throw EInOutError(errno != 0 ? errno : kDiskReadError);
-    // A file that grew since it was opened is read only up to the size it had then.
-    Filled = static_cast<std::size_t>(std::min<std::uint64_t>(Filled, FileSize - Consumed));
+    Filled = ReadFromFile(Block.get(), BlockSize);
     return Filled > 0;
+}
+
+std::size_t TBufferedFile::ReadFromFile(char* destination, std::size_t count) {
+    if (!Handle) return 0;
+    const std::size_t read = std::fread(destination, 1, count, Handle.get());
+    if (read == 0 && std::ferror(Handle.get())) throw EInOutError(errno != 0 ? errno : kDiskReadError);
+    // A file that grew since it was opened is read only up to the size it had then.
+    return static_cast<std::size_t>(std::min<std::uint64_t>(read, FileSize - Consumed));
 }
 
 std::size_t TBufferedFile::ReadUpTo(char* destination, std::size_t count) {
     std::size_t done = 0;
-    while (done < count && Fill()) {
+    while (done < count) {
+        if (Position == Filled && count - done >= BlockSize) {
+            // A read of a block or more goes straight to its destination
+            // rather than through the block.
+            Consumed += Filled;
+            Position = Filled = 0;
+            const std::size_t read = ReadFromFile(destination + done, count - done);
+            if (read == 0) break;
+            Consumed += read;
+            done += read;
+            continue;
+        }
+        if (!Fill()) break;
         const std::string_view window = Window();
         const std::size_t part = std::min(count - done, window.size());
         std::memcpy(destination + done, window.data(), part);

@@ -37,6 +37,10 @@ public:
     void Skip(std::uint64_t count);
 
 private:
+    // Up to `count` bytes from the file itself, none at its end; a failed
+    // read raises the input/output error.
+    std::size_t ReadFromFile(char* destination, std::size_t count);
+
     struct CloseFile {
         void operator()(std::FILE* file) const { std::fclose(file); }
     };

@@ -1,54 +1,48 @@
 #include "datafiles/TextFile.h"
 
-#include <cstring>
-
-#include "toolkit/Errors.h"
-
-namespace {
-
-constexpr char kEndOfData = 0x1A;
-
-}  // namespace
-
 bool TTextFile::Open(const std::string& fileName) {
-    Cursor = Limit = nullptr;
-    EndMarkSeen = false;
-    return File.Open(fileName);
+    Window = TLineCursor();
+    LastWindow = false;
+    if (File.Open(fileName)) return true;
+    LastWindow = true;
+    return false;
 }
 
 void TTextFile::Close() {
     File.Close();
-    Cursor = Limit = nullptr;
+    Window = TLineCursor();
+    LastWindow = true;
 }
 
 void TTextFile::ThrowNotOpen() { throw EInOutError(kFileNotOpen); }
 
-bool TTextFile::NextBlock() {
-    if (EndMarkSeen) return false;
+bool TTextFile::NextWindow() {
+    if (LastWindow) return false;
     File.Consume(File.Window().size());
-    if (!File.Fill()) return false;
+    if (!File.Fill()) {
+        LastWindow = true;
+        return false;
+    }
     // Looked for once per block, so the line scan stays a plain search for CR.
-    const std::string_view window = File.Window();
-    Cursor = window.data();
-    const void* mark = std::memchr(Cursor, kEndOfData, window.size());
-    EndMarkSeen = mark != nullptr;
-    Limit = EndMarkSeen ? static_cast<const char*>(mark) : Cursor + window.size();
-    return Cursor < Limit;
+    const std::string_view block = File.Window();
+    const std::string_view data = DataOf(block);
+    LastWindow = data.size() < block.size();
+    Window = TLineCursor(data);
+    return !Window.Eof();
 }
 
-void TTextFile::ReadLine(std::string& line) {
-    line.clear();
-    while (DataLeft()) {
-        const auto* cr =
-            static_cast<const char*>(std::memchr(Cursor, '\r', static_cast<std::size_t>(Limit - Cursor)));
-        if (cr == nullptr) {
-            line.append(Cursor, Limit);
-            Cursor = Limit;
-            continue;
-        }
-        line.append(Cursor, cr);
-        Cursor = cr + 1;
-        if (DataLeft() && *Cursor == '\n') ++Cursor;
-        return;
+// The next block overwrites this one, so the line is gathered piece by piece;
+// an LF that belongs to a CR at the very end of a block starts the next one.
+std::string_view TTextFile::ReadLineAcrossBlocks(const char* lineEnd) {
+    Gathered.assign(Window.Position(), lineEnd);
+    while (lineEnd == Window.Limit()) {
+        Window.TakeLine(lineEnd);
+        if (!NextWindow()) return Gathered;
+        lineEnd = Window.LineEnd();
+        Gathered.append(Window.Position(), lineEnd);
     }
+    const bool lineEndMayGoOn = !LastWindow && Window.Limit() - lineEnd < 2;
+    Window.TakeLine(lineEnd);
+    if (lineEndMayGoOn && NextWindow()) Window.SkipLineFeed();
+    return Gathered;
 }

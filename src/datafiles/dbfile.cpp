@@ -20,21 +20,14 @@ TTableRecordset::TTableRecordset(std::string fileName, std::uint16_t mode) : Fil
 
 // Lines go straight into the list's existing strings, so a table of many
 // records of the same shape reads without allocating once it is under way.
-bool TTableRecordset::ReadBlock(TStringList& list) {
+bool TTableRecordset::ReadList(TStringList& list) {
     std::vector<std::string>& lines = list.Lines();
     std::size_t count = 0;
-    bool lineRead = false;
-    try {
-        while (!File.Eof()) {
-            if (count == lines.size()) lines.emplace_back();
-            File.ReadLine(lines[count]);
-            lineRead = true;
-            if (lines[count].size() == 1 && lines[count][0] == '\t') break;
-            ++count;
-        }
-    } catch (const EInOutError&) {
-        // A failed read ends the block with the lines read before it.
-    }
+    const bool lineRead = ReadBlock(File, [&](std::string_view line) {
+        if (count == lines.size()) lines.emplace_back();
+        lines[count++].assign(line);
+        return true;
+    });
     lines.resize(count);
     return lineRead;
 }
@@ -42,14 +35,14 @@ bool TTableRecordset::ReadBlock(TStringList& list) {
 const TStringList* TTableRecordset::First() {
     File.Close();
     if (!File.Open(FileName)) return nullptr;
-    if (!ReadBlock(Names)) return nullptr;
-    if (!ReadBlock(Values)) return nullptr;
+    if (!ReadList(Names)) return nullptr;
+    if (!ReadList(Values)) return nullptr;
     return &Values;
 }
 
 const TStringList* TTableRecordset::Next() {
     if (Eof()) return nullptr;
-    return ReadBlock(Values) ? &Values : nullptr;
+    return ReadList(Values) ? &Values : nullptr;
 }
 
 bool TTableRecordset::Eof() { return File.Eof(); }

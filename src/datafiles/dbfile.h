@@ -28,7 +28,7 @@ public:
     const std::string& ValueAt(int index) const;
 
 private:
-    bool ReadBlock(TStringList& list);
+    bool ReadList(TStringList& list);
 
     std::string FileName;
     TTextFile File;

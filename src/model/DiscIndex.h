@@ -1,0 +1,50 @@
+#pragma once
+
+#include <cstddef>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "toolkit/StringList.h"
+
+// The index of the programs of many discs ("index.tbl"), held compactly: the
+// file's data is kept once, in one block, and a record is only where its
+// block starts. A million records of list-of-strings would cost several times
+// the file; this costs the file and eight bytes a record. Values are views
+// into the data, valid as long as the index.
+class TDiscIndex {
+public:
+    TDiscIndex() = default;
+    // The whole file, read with the table-file rules. A missing or unreadable
+    // file gives no field names and no records.
+    static TDiscIndex Read(const std::string& fileName);
+
+    const TStringList& FieldNames() const { return Names; }
+    // The first field whose name equals `name` ignoring case; -1 when none.
+    int FieldIndex(std::string_view name) const { return Names.IndexOf(name); }
+
+    int RowCount() const { return static_cast<int>(RecordStarts.size()); }
+    // Rows outside [0, RowCount) are a list-index error in all of these.
+    int ValueCount(int row) const;
+    // The record's value at position `field`; none when the record has no
+    // value there (a short record, or field -1 for a name the header lacks).
+    std::optional<std::string_view> FindValue(int row, int field) const;
+    // The same with a missing value read as empty.
+    std::string_view Value(int row, int field) const {
+        return FindValue(row, field).value_or(std::string_view());
+    }
+    // The record's first values.size() values in one pass, missing ones
+    // empty; returns how many of them the record has.
+    int RowValues(int row, std::span<std::string_view> values) const;
+
+private:
+    std::string_view RecordData(int row) const;
+
+    std::unique_ptr<char[]> Bytes;
+    std::string_view Data;  // up to the end of the data, inside Bytes
+    TStringList Names;
+    std::vector<std::size_t> RecordStarts;  // offsets into Data
+};

@@ -1,0 +1,83 @@
+#include "model/DiscIndexLoader.h"
+
+#include <algorithm>
+#include <optional>
+#include <string_view>
+#include <unordered_set>
+#include <vector>
+
+#include "toolkit/Errors.h"
+#include "toolkit/TextCompare.h"
+
+namespace {
+
+bool IsAscii(std::string_view text) {
+    return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
+std::string FoldAscii(std::string_view text) {
+    std::string folded(text);
+    for (char& c : folded)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return folded;
+}
+
+// The values of one field, each kept once ignoring case. Nearly every value
+// is a spelling met before, which a hash on the bytes settles; only a new
+// spelling is compared ignoring case, and only where the comparison could
+// find a match: ASCII spellings through their folded form (what the
+// case-insensitive compare does with ASCII text), anything else through the
+// desktop's compare with the kept values.
+class TDistinctValues {
+public:
+    void Add(std::string_view value) {
+        if (value.empty() || value == Previous) return;
+        Previous = value;
+        if (!Spellings.insert(value).second) return;
+        if (IsAscii(value)) {
+            std::string folded = FoldAscii(value);
+            if (AsciiFolded.contains(folded) || EqualsAnyOf(value, NonAscii)) return;
+            AsciiFolded.insert(std::move(folded));
+        } else {
+            if (EqualsAnyOf(value, Kept.Lines())) return;
+            NonAscii.push_back(value);
+        }
+        Kept.Add(std::string(value));
+    }
+    TStringList Take() { return std::move(Kept); }
+
+private:
+    template <typename Texts>
+    static bool EqualsAnyOf(std::string_view value, const Texts& texts) {
+        return std::any_of(texts.begin(), texts.end(),
+                           [&](std::string_view kept) { return SameTextIgnoringCase(value, kept); });
+    }
+
+    std::string_view Previous;
+    std::unordered_set<std::string_view> Spellings;  // views into the index, which outlives this
+    std::unordered_set<std::string> AsciiFolded;
+    std::vector<std::string_view> NonAscii;
+    TStringList Kept;
+};
+
+}  // namespace
+
+TDiscIndexLoad LoadDiscIndex(const std::string& fileName) {
+    TDiscIndexLoad load{TDiscIndex::Read(fileName), {}, {}, {}};
+    const TDiscIndex& index = load.Index;
+    const int discField = index.FieldIndex("cd");
+    const int categoryField = index.FieldIndex("category");
+    TDistinctValues discs;
+    TDistinctValues categories;
+    for (int row = 0; row < index.RowCount(); ++row) {
+        const std::optional<std::string_view> disc = index.FindValue(row, discField);
+        const std::optional<std::string_view> category = index.FindValue(row, categoryField);
+        if (load.Problem.empty() && (!disc || !category))
+            load.Problem = EListError(disc ? categoryField : discField).what();
+        discs.Add(disc.value_or(std::string_view()));
+        categories.Add(category.value_or(std::string_view()));
+    }
+    load.Discs = discs.Take();
+    load.Categories = categories.Take();
+    return load;
+}

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+
+#include "model/DiscIndex.h"
+#include "toolkit/StringList.h"
+
+// What the index page needs from "index.tbl": the index itself and the
+// entries of its disc and category lists.
+struct TDiscIndexLoad {
+    TDiscIndex Index;
+    // Every "cd" and every "category" value once, in file order: values that
+    // differ only in case count as one, spelled as first met; the empty value
+    // is left out (the lists have their own empty entry).
+    TStringList Discs;
+    TStringList Categories;
+    // The list-index error's message for the first record lacking "cd" or
+    // "category" (a header without the name counts as position -1); "" when
+    // none. The load still takes every record, the missing value read as
+    // empty; the caller reports this once.
+    std::string Problem;
+};
+
+TDiscIndexLoad LoadDiscIndex(const std::string& fileName);

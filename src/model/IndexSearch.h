@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+class TDiscIndex;
+
+// Whether `needle` occurs in `text` when the letters a to z are taken as A to
+// Z. Every other byte, accented letters included, matches only itself.
+bool ContainsText(std::string_view needle, std::string_view text);
+
+// One search of the index page. Texts are code-page bytes; an empty filter is
+// no filter.
+struct TIndexQuery {
+    std::string Disc{};            // the "cd" value, same case
+    std::string Category{};        // the "category" value, same case
+    std::string Keyword{};         // found by ContainsText in "title", or else in "description"; spaces count
+    std::string Licence{};         // "demo", "shareware", "freeware" or "ostalo": that field is exactly "yes"
+    std::string SortField = "cd";  // "cd", "category", "title" or "price"
+};
+
+// The rows that pass the filters (disc, keyword, category, licence, tried in
+// that order), sorted by the sort field's value in the desktop's order with
+// letter case ignored; rows whose values that order holds equal keep their
+// file order. A value a record lacks reads as empty, so a search always runs
+// to the end.
+std::vector<int> SearchIndex(const TDiscIndex& index, const TIndexQuery& query);

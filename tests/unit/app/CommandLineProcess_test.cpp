@@ -1,0 +1,108 @@
+#include <gtest/gtest.h>
+
+#include <QProcess>
+#include <QProcessEnvironment>
+
+#include "fixtures/DataFileWriter.h"
+
+namespace {
+
+struct Finished {
+    int Status = -1;
+    std::string Out;
+    std::string Err;
+};
+
+// The real program in `directory`, with no display to open a window on: a
+// command that made one would fail instead of printing.
+Finished RunMenu(const TempDataDir& directory, const QStringList& arguments, const QString& language = {}) {
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "LC_ALL", "LC_COLLATE", "LANGUAGE"})
+        environment.remove(QString::fromLatin1(name));
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    if (!language.isEmpty()) environment.insert(QStringLiteral("LANG"), language);
+    QProcess menu;
+    menu.setProcessEnvironment(environment);
+    menu.setWorkingDirectory(QString::fromStdString(directory.Path()));
+    menu.start(QStringLiteral(COVERMENU_BINARY), arguments);
+    if (!menu.waitForFinished(30000) || menu.exitStatus() != QProcess::NormalExit) return {};
+    return {menu.exitCode(), menu.readAllStandardOutput().toStdString(),
+            menu.readAllStandardError().toStdString()};
+}
+
+class CommandLineProcessTest : public ::testing::Test {
+protected:
+    CommandLineProcessTest() {
+        Disc.Write("index.tbl", TableBytes({"cd", "category", "title", "description"},
+                                           {
+                                               {"34", "Igre",
+                                                "\x8A"
+                                                "ah",
+                                                "Igra na plo\x9Ai"},  // Šah, ploči
+                                               {"12", "Alati", "Arhiver", "Sa\x9Eimanje"},
+                                               {"34", "Igre", "Dama", "Igra"},
+                                           }));
+    }
+
+    TempDataDir Disc;
+};
+
+TEST_F(CommandLineProcessTest, SearchPrintsTheRecordsAndSucceedsWithoutADisplay) {
+    const Finished found = RunMenu(Disc, {QStringLiteral("--search"), QStringLiteral("--sort"),
+                                          QStringLiteral("title"), QStringLiteral("igr")});
+    EXPECT_EQ(found.Status, 0) << found.Err;
+    EXPECT_EQ(found.Out, "34\tIgre\tDama\n34\tIgre\tŠah\n");
+
+    const Finished none =
+        RunMenu(Disc, {QStringLiteral("--search"), QStringLiteral("--cd"), QStringLiteral("99")});
+    EXPECT_EQ(none.Status, 0) << none.Err;
+    EXPECT_EQ(none.Out, "");
+}
+
+TEST_F(CommandLineProcessTest, BadOptionEndsWithStatusTwoAndAMessage) {
+    const Finished refused =
+        RunMenu(Disc, {QStringLiteral("--search"), QStringLiteral("--licence"), QStringLiteral("SVE")});
+    EXPECT_EQ(refused.Status, 2);
+    EXPECT_EQ(refused.Out, "");
+    EXPECT_NE(refused.Err.find("--licence is demo, shareware, freeware or ostalo, not 'SVE'"),
+              std::string::npos)
+        << refused.Err;
+}
+
+TEST_F(CommandLineProcessTest, HelpAndVersionNeedNoDisplay) {
+    for (const QString& option : {QStringLiteral("--help"), QStringLiteral("--version")}) {
+        const Finished printed = RunMenu(Disc, {option});
+        EXPECT_EQ(printed.Status, 0) << option.toStdString() << printed.Err;
+        EXPECT_NE(printed.Out.find("covermenu"), std::string::npos) << printed.Out;
+    }
+}
+
+// Croatian puts Č and Ć after C and Đ after D; English files them with C and D.
+TEST_F(CommandLineProcessTest, SortsInTheOrderOfTheDesktopsLanguage) {
+    std::vector<std::vector<std::string>> records;
+    for (const char* town : {"Zagreb",
+                             "\xC8"
+                             "akovec",
+                             "Cres",
+                             "\xD0"
+                             "akovo",
+                             "Dubrovnik",
+                             "\xC6"
+                             "uprija",
+                             "crikvenica"})
+        records.push_back({"1", "Grad", town});
+    Disc.Write("index.tbl", TableBytes({"cd", "category", "title"}, records));
+    const QStringList byTitle = {QStringLiteral("--search"), QStringLiteral("--sort"),
+                                 QStringLiteral("title")};
+
+    const Finished croatian = RunMenu(Disc, byTitle, QStringLiteral("hr_HR.UTF-8"));
+    EXPECT_EQ(croatian.Out,
+              "1\tGrad\tCres\n1\tGrad\tcrikvenica\n1\tGrad\tČakovec\n1\tGrad\tĆuprija\n1\tGrad\tDubrovnik\n"
+              "1\tGrad\tĐakovo\n1\tGrad\tZagreb\n");
+    const Finished english = RunMenu(Disc, byTitle, QStringLiteral("en_US.UTF-8"));
+    EXPECT_EQ(english.Out,
+              "1\tGrad\tČakovec\n1\tGrad\tCres\n1\tGrad\tcrikvenica\n1\tGrad\tĆuprija\n1\tGrad\tĐakovo\n"
+              "1\tGrad\tDubrovnik\n1\tGrad\tZagreb\n");
+}
+
+}  // namespace

@@ -1,0 +1,97 @@
+#include "model/DiscIndex.h"
+
+#include <gtest/gtest.h>
+
+#include "fixtures/DataFileWriter.h"
+#include "toolkit/Errors.h"
+#include "unit/datafiles/TableLayouts.h"
+
+namespace {
+
+TableContents ReadAll(const TDiscIndex& index) {
+    TableContents table;
+    table.FieldNames = index.FieldNames().Lines();
+    for (int row = 0; row < index.RowCount(); ++row) {
+        Lines& record = table.Records.emplace_back();
+        for (int field = 0; field < index.ValueCount(row); ++field)
+            record.emplace_back(index.Value(row, field));
+    }
+    return table;
+}
+
+TDiscIndex ReadIndex(const TempDataDir& dir, const std::string& bytes) {
+    dir.Write("index.tbl", bytes);
+    return TDiscIndex::Read(dir.Path() + "index.tbl");
+}
+
+class DiscIndexLayoutTest : public ::testing::TestWithParam<LayoutCase> {};
+
+// The index keeps the whole file in memory yet must read it exactly as the
+// streaming record set does.
+TEST_P(DiscIndexLayoutTest, HoldsWhatTheRecordSetDelivers) {
+    TempDataDir dir;
+    EXPECT_EQ(ReadAll(ReadIndex(dir, GetParam().Bytes)), GetParam().Expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, DiscIndexLayoutTest, ::testing::ValuesIn(kTableLayouts),
+                         [](const ::testing::TestParamInfo<LayoutCase>& param) { return param.param.Name; });
+
+TEST(DiscIndexTest, MissingFileHasNoFieldsAndNoRows) {
+    TempDataDir dir;
+    for (const std::string& path : {dir.Path() + "index.tbl", dir.Path()}) {
+        const TDiscIndex index = TDiscIndex::Read(path);
+        EXPECT_EQ(index.FieldNames().Count(), 0) << path;
+        EXPECT_EQ(index.RowCount(), 0) << path;
+    }
+}
+
+TEST(DiscIndexTest, FieldIndexIsTheFirstNameEqualIgnoringCase) {
+    TempDataDir dir;
+    const TDiscIndex index = ReadIndex(dir, TableBytes({"Title", "cd", "title", "CATEGORY"}, {}));
+    struct Case {
+        const char* Name;
+        int Expected;
+    };
+    for (const Case& c : {Case{"title", 0}, Case{"TITLE", 0}, Case{"cd", 1}, Case{"Category", 3},
+                          Case{"titl", -1}, Case{"title ", -1}, Case{"", -1}})
+        EXPECT_EQ(index.FieldIndex(c.Name), c.Expected) << c.Name;
+}
+
+TEST(DiscIndexTest, AValueTheRecordLacksReadsAsEmpty) {
+    TempDataDir dir;
+    const TDiscIndex index = ReadIndex(
+        dir, TableBytes({"cd", "category", "title"}, {{"34", "Igre", "Doom", "extra"}, {"35"}, {}}));
+    ASSERT_EQ(index.RowCount(), 3);
+    EXPECT_EQ(index.Value(0, 3), "extra");  // beyond the header, reachable by position
+    EXPECT_EQ(index.FindValue(1, 0), std::optional<std::string_view>("35"));
+    for (const auto& [row, field] : {std::pair{1, 1}, {1, 2}, {2, 0}, {0, 4}, {0, -1}}) {
+        EXPECT_EQ(index.FindValue(row, field), std::nullopt) << row << ", " << field;
+        EXPECT_EQ(index.Value(row, field), "") << row << ", " << field;
+    }
+}
+
+TEST(DiscIndexTest, RowValuesReadsTheFirstValuesAndCountsThoseTheRecordHas) {
+    TempDataDir dir;
+    const TDiscIndex index =
+        ReadIndex(dir, TableBytes({"cd", "category", "title"}, {{"34", "", "Doom"}, {"35"}}));
+    std::vector<std::string_view> values(4, "stale");
+    EXPECT_EQ(index.RowValues(0, values), 3);
+    EXPECT_EQ(values, (std::vector<std::string_view>{"34", "", "Doom", ""}));
+    EXPECT_EQ(index.RowValues(1, std::span(values).first(2)), 1);
+    EXPECT_EQ(values, (std::vector<std::string_view>{"35", "", "Doom", ""}));
+}
+
+TEST(DiscIndexTest, ARowOutsideTheIndexIsAListIndexError) {
+    TempDataDir dir;
+    const TDiscIndex index = ReadIndex(dir, TableBytes({"cd"}, {{"1"}}));
+    for (int row : {-1, 1}) {
+        try {
+            index.Value(row, 0);
+            ADD_FAILURE() << "row " << row << " was read";
+        } catch (const EListError& error) {
+            EXPECT_EQ(error.what(), "List index out of bounds (" + std::to_string(row) + ")");
+        }
+    }
+}
+
+}  // namespace

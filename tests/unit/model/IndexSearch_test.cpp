@@ -1,0 +1,150 @@
+#include "model/IndexSearch.h"
+
+#include <gtest/gtest.h>
+
+#include "fixtures/DataFileWriter.h"
+#include "model/DiscIndex.h"
+
+namespace {
+
+using Lines = std::vector<std::string>;
+
+TEST(ContainsTextTest, OnlyTheLettersAToZMatchEitherCase) {
+    struct Case {
+        const char* Needle;
+        const char* Text;
+        bool Expected;
+    };
+    const Case cases[] = {
+        {"igr", "Igre", true},
+        {"igr", "IGRE", true},
+        {"IGR", "igre", true},
+        {"igr", "Zabavne igre", true},
+        {"igre", "Igr", false},
+        {"\xE8",
+         "\xC8"
+         "ovjek",
+         false},  // č does not find Č
+        {"\xC8",
+         "\xC8"
+         "ovjek",
+         true},
+        {"\xE8",
+         "\xE8"
+         "ovjek",
+         true},
+        {"\xE8ovj", "\xE8OVJEK", true},  // čovj finds čOVJEK: only the ASCII letters change case
+        {"igre ", "Igre", false},        // a trailing space must be there
+        {"igre ", "Igre za djecu", true},
+        {"@", "`", false},  // bytes next to the letters keep their own case
+        {"[", "{", false},
+        {"a", "", false},
+        {"JEK", "\xE8ovjek", true},
+        {"ovjek!", "\xE8ovjek", false},
+        {"aab", "aaab", true},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ContainsText(c.Needle, c.Text), c.Expected) << c.Needle << " in " << c.Text;
+}
+
+const Lines kFields = {"cd",   "category",  "title",    "description", "price",
+                       "demo", "shareware", "freeware", "ostalo"};
+
+class IndexSearchTest : public ::testing::Test {
+protected:
+    void Write(const Lines& fields, const std::vector<Lines>& records) {
+        Dir.Write("index.tbl", TableBytes(fields, records));
+        Index = TDiscIndex::Read(Dir.Path() + "index.tbl");
+    }
+    // The titles of the rows found, in order.
+    Lines Titles(const TIndexQuery& query) const {
+        Lines titles;
+        for (const int row : SearchIndex(Index, query))
+            titles.emplace_back(Index.Value(row, Index.FieldIndex("title")));
+        return titles;
+    }
+
+    TempDataDir Dir;
+    TDiscIndex Index;
+};
+
+TEST_F(IndexSearchTest, FiltersByDiscKeywordCategoryAndLicence) {
+    Write(kFields, {
+                       {"34", "Igre", "Doom", "Pucanje", "10", "yes", "no", "no", "no"},
+                       {"33", "Igre", "Tetris", "Za igre i zabavu", "0", "no", "no", "yes", "no"},
+                       {"34", "igre", "Pasijans", "Karte", "0", "Yes", "no", "yes", "no"},
+                       {"34", "Alati", "Zip", "Sa\x9Eimanje IGRE", "5", "no", "yes", "no", "no"},
+                       {"34 ", "Igre", "Quake", "", "20", "yes", "no", "no", "no"},
+                   });
+    struct Case {
+        const char* Name;
+        TIndexQuery Query;
+        Lines Expected;
+    };
+    const Case cases[] = {
+        {"NoFilter", {.SortField = "title"}, {"Doom", "Pasijans", "Quake", "Tetris", "Zip"}},
+        {"DiscExactly", {.Disc = "34", .SortField = "title"}, {"Doom", "Pasijans", "Zip"}},
+        {"CategorySameCase", {.Category = "Igre", .SortField = "title"}, {"Doom", "Quake", "Tetris"}},
+        {"DiscAndCategory", {.Disc = "34", .Category = "Igre", .SortField = "title"}, {"Doom"}},
+        {"KeywordInTitleOrDescription", {.Keyword = "igr", .SortField = "title"}, {"Tetris", "Zip"}},
+        {"KeywordWithTrailingSpace", {.Keyword = "igre ", .SortField = "title"}, {"Tetris"}},
+        {"LicenceIsExactlyYes", {.Licence = "demo", .SortField = "title"}, {"Doom", "Quake"}},
+        {"OtherLicence", {.Licence = "freeware", .SortField = "title"}, {"Pasijans", "Tetris"}},
+        {"NothingMatches", {.Disc = "99"}, {}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(Titles(c.Query), c.Expected) << c.Name;
+}
+
+TEST_F(IndexSearchTest, SortsAsTextIgnoringCaseAndKeepsFileOrderForEqualTexts) {
+    Write(kFields, {
+                       {"99", "igre", "b", "", "5"},
+                       {"100", "Alati", "C", "", "20"},
+                       {"34", "Igre", "a", "", ""},
+                       {"100", "IGRE", "B", "", "100"},
+                       {"9", "alati", "c", "", "20"},
+                   });
+    struct Case {
+        const char* SortField;
+        Lines Expected;
+    };
+    const Case cases[] = {
+        {"cd", {"C", "B", "a", "c", "b"}},        // 100, 100, 34, 9, 99: numbers compare as text
+        {"category", {"C", "c", "b", "a", "B"}},  // Alati, alati, igre, Igre, IGRE in file order
+        {"title", {"a", "b", "B", "C", "c"}},    {"price", {"a", "B", "C", "c", "b"}},  // "", 100, 20, 20, 5
+        {"vendor", {"b", "C", "a", "B", "c"}},  // a field the header lacks: all equal, file order
+    };
+    for (const Case& c : cases) EXPECT_EQ(Titles({.SortField = c.SortField}), c.Expected) << c.SortField;
+}
+
+// A value a record lacks reads as empty: the search neither stops nor skips
+// the records after a short one.
+TEST_F(IndexSearchTest, ShortRecordsReadAsEmptyValues) {
+    Write(kFields, {
+                       {"1", "Igre", "Doom", "", "", "yes"},
+                       {"1"},
+                       {"1", "Igre", "Quake"},
+                       {},
+                       {"1", "Igre", "Zork", "", "", "yes"},
+                   });
+    EXPECT_EQ(Titles({.Disc = "1", .SortField = "title"}), (Lines{"", "Doom", "Quake", "Zork"}));
+    EXPECT_EQ(Titles({.Licence = "demo", .SortField = "title"}), (Lines{"Doom", "Zork"}));
+    EXPECT_EQ(Titles({.Keyword = "o", .SortField = "price"}), (Lines{"Doom", "Zork"}));
+    EXPECT_EQ(Titles({.Category = "Igre", .SortField = "cd"}), (Lines{"Doom", "Quake", "Zork"}));
+    EXPECT_EQ(Titles({.SortField = "description"}), (Lines{"Doom", "", "Quake", "", "Zork"}));
+}
+
+TEST_F(IndexSearchTest, HeaderWithoutTheFilteredFieldFindsNothing) {
+    Write({"title", "category"}, {{"Doom", "Igre"}});
+    EXPECT_EQ(Titles({.Disc = "1"}), Lines{});
+    EXPECT_EQ(Titles({.Licence = "demo"}), Lines{});
+    EXPECT_EQ(Titles({.Keyword = "doom"}), Lines{"Doom"});
+    EXPECT_EQ(Titles({.Keyword = "igre"}), Lines{});
+}
+
+TEST_F(IndexSearchTest, EmptyIndexFindsNothing) {
+    EXPECT_EQ(SearchIndex(Index, {}), std::vector<int>{});
+    Write(kFields, {});
+    EXPECT_EQ(SearchIndex(Index, {.Keyword = "a"}), std::vector<int>{});
+}
+
+}  // namespace

@@ -1,0 +1,79 @@
+#include "model/TextOrder.h"
+
+#include <gtest/gtest.h>
+
+#include <QCollator>
+#include <algorithm>
+#include <numeric>
+
+#include "toolkit/TextCodec.h"
+#include "toolkit/TextCompare.h"
+
+namespace {
+
+// The order holds for every neighbouring pair: the desktop's collator puts
+// the first before the second, or holds them equal and the first came first.
+void ExpectStableCollatorOrder(const std::vector<std::string_view>& texts, const std::vector<int>& order) {
+    std::vector<int> sortedPositions = order;
+    std::sort(sortedPositions.begin(), sortedPositions.end());
+    std::vector<int> all(texts.size());
+    std::iota(all.begin(), all.end(), 0);
+    ASSERT_EQ(sortedPositions, all) << "not each position once";
+    for (std::size_t i = 1; i < order.size(); ++i) {
+        const std::string_view before = texts[static_cast<std::size_t>(order[i - 1])];
+        const std::string_view after = texts[static_cast<std::size_t>(order[i])];
+        const int compared = CaseInsensitiveCollator().compare(DecodeText(before), DecodeText(after));
+        EXPECT_LE(compared, 0) << before << " before " << after;
+        if (compared == 0) {
+            EXPECT_LT(order[i - 1], order[i]) << before << " and " << after;
+        }
+    }
+}
+
+TEST(StableOrderByTextTest, FollowsTheDesktopOrderIgnoringCase) {
+    const std::vector<std::string_view> texts = {"b", "A", "a", "C", "B", "", "100", "99", "20"};
+    EXPECT_EQ(StableOrderByText(texts), (std::vector<int>{5, 6, 8, 7, 1, 2, 0, 4, 3}));
+}
+
+TEST(StableOrderByTextTest, KeepsTextsTheDesktopHoldsEqualInTheirOrder) {
+    // Croatian letters in both cases, Windows-1250: Č č Ć ć Đ đ Š š Ž ž.
+    const std::vector<std::string_view> texts = {"\xE8ips",
+                                                 "Cres",
+                                                 "\xC8IPS",
+                                                 "cres",
+                                                 "\x8Akola",
+                                                 "Dubrovnik",
+                                                 "\xF0"
+                                                 "ak",
+                                                 "\x9Akola",
+                                                 "Zagreb",
+                                                 "\xC6"
+                                                 "evapi",
+                                                 "\xD0"
+                                                 "AK",
+                                                 "\x9E"
+                                                 "aba",
+                                                 "\x8E"
+                                                 "ABA",
+                                                 "",
+                                                 "skola",
+                                                 "\xE6"
+                                                 "evapi",
+                                                 "CRES",
+                                                 "zagreb",
+                                                 " Cres",
+                                                 "Cres "};
+    ExpectStableCollatorOrder(texts, StableOrderByText(texts));
+}
+
+TEST(StableOrderByTextTest, ManyRepeatsOfFewTexts) {
+    const std::vector<std::string_view> words = {"Igre",     "igre",     "Alati",   "ALATI",
+                                                 "Internet", "\x8Akola", "\x9Akola"};
+    std::vector<std::string_view> texts;
+    for (std::size_t i = 0; i < 1000; ++i) texts.push_back(words[(i * 7 + i / 3) % words.size()]);
+    ExpectStableCollatorOrder(texts, StableOrderByText(texts));
+}
+
+TEST(StableOrderByTextTest, NoTexts) { EXPECT_EQ(StableOrderByText({}), std::vector<int>{}); }
+
+}  // namespace
