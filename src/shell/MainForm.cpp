@@ -1,5 +1,6 @@
 #include "shell/MainForm.h"
 
+#include "datafiles/BufferedFile.h"
 #include "model/BannerLoader.h"
 #include "model/GroupLoader.h"
 #include "pages/BannerPresenter.h"
@@ -8,6 +9,7 @@
 #include "shell/TitleBar.h"
 #include "shell/ViewRepository.h"
 #include "shell/globals.h"
+#include "toolkit/DiscText.h"
 #include "toolkit/ErrorReport.h"
 #include "toolkit/Errors.h"
 #include "toolkit/Guard.h"
@@ -22,8 +24,7 @@
 #include <QScreen>
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
+#include <string_view>
 
 namespace {
 
@@ -77,7 +78,6 @@ void TMainForm::CreateControls() {
     };
 
     lblCaption = new QLabel(bannerPanel);
-    lblCaption->setTextFormat(Qt::PlainText);
     lblCaption->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     QFont captionFont(QStringLiteral("Arial"));
     captionFont.setPixelSize(13);
@@ -89,7 +89,7 @@ void TMainForm::CreateControls() {
     // Otherwise the label takes its text role from the window's control-face background.
     lblCaption->setForegroundRole(QPalette::WindowText);
     lblCaption->move(40, 0);
-    lblCaption->setText(QStringLiteral("Korvan 34"));
+    SetDiscText(*lblCaption, QStringLiteral("Korvan 34"));
     lblCaption->resize(lblCaption->sizeHint().width(), kTitleBandHeight);
 
     coolPanel = new QWidget(this);
@@ -192,22 +192,28 @@ void TMainForm::bannerImageMouseMove(QObject* sender, TShiftState shift, int x, 
 
 // Only the first line counts: the bytes up to the first carriage return, line
 // feed or zero byte. An empty file, or one that starts with a zero byte, has no
-// line at all and leaves the built-in caption.
+// line at all and leaves the built-in caption. Like the tables and pictures, the
+// file is read only when it is a regular file: a pipe or a device of that name
+// would hold the first activation for as long as it cares to.
 void TMainForm::LoadCaption() {
     const std::string path = Variables().DataDirectory + "caption.txt";
-    std::ifstream file(path, std::ios::binary);
-    if (!file) throw EFOpenError(path);
+    TBufferedFile file;
+    if (!file.Open(path)) throw EFOpenError(path);
+    constexpr std::string_view kLineEnds("\0\r\n", 3);
     std::string line;
-    bool hasLine = false;
-    for (std::istreambuf_iterator<char> it(file), end; it != end; ++it) {
-        const char byte = *it;
-        if (byte == '\0') break;
-        hasLine = true;
-        if (byte == '\r' || byte == '\n') break;
-        line += byte;
+    char end = '\0';
+    while (file.Fill()) {
+        const std::string_view window = file.Window();
+        const size_t stop = window.find_first_of(kLineEnds);
+        line.append(window.substr(0, stop));
+        if (stop != std::string_view::npos) {
+            end = window[stop];
+            break;
+        }
+        file.Consume(window.size());
     }
-    if (!hasLine) return;
-    lblCaption->setText(DecodeText(line));
+    if (line.empty() && end == '\0') return;
+    SetDiscText(*lblCaption, DecodeText(line));
     lblCaption->resize(lblCaption->sizeHint().width(), kTitleBandHeight);
 }
 

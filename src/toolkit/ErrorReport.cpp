@@ -1,5 +1,7 @@
 #include "toolkit/ErrorReport.h"
 
+#include "toolkit/DiscText.h"
+#include "toolkit/Errors.h"
 #include "toolkit/TextCodec.h"
 
 #include <QMessageBox>
@@ -8,7 +10,8 @@ namespace ErrorReport {
 namespace {
 
 void ShowMessageBox(const QString& title, const QString& text) {
-    QMessageBox box(QMessageBox::Critical, title, text, QMessageBox::Ok);
+    QMessageBox box(QMessageBox::Critical, title, QString(), QMessageBox::Ok);
+    SetDiscText(box, text);
     box.exec();
 }
 
@@ -19,14 +22,17 @@ Sink& CurrentSink() {
 
 }  // namespace
 
-std::string FormatMessage(const std::string& message) {
-    if (message.empty() || static_cast<unsigned char>(message.back()) <= '.') return message;
-    return message + '.';
+QString FormatMessage(const QString& message) {
+    if (message.isEmpty() || message.back() <= u'.') return message;
+    return message + u'.';
 }
 
-void Show(const std::string& message) { CurrentSink()(ApplicationTitle(), DecodeText(FormatMessage(message))); }
+void Show(const QString& message) { CurrentSink()(ApplicationTitle(), FormatMessage(message)); }
 
-void Show(const std::exception& error) { Show(std::string(error.what())); }
+void Show(const std::exception& error) {
+    const auto* own = dynamic_cast<const Exception*>(&error);
+    Show(own != nullptr ? own->Message() : DecodeText(error.what()));
+}
 
 QString ApplicationTitle() { return QStringLiteral("Korvan"); }
 

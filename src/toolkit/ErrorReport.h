@@ -4,7 +4,6 @@
 
 #include <exception>
 #include <functional>
-#include <string>
 
 // The standard error report: a stop box with the application's title and the
 // failure's message. Tests replace the sink to read what the user would see.
@@ -14,9 +13,9 @@ using Sink = std::function<void(const QString& title, const QString& text)>;
 
 // The message as the box shows it: a full stop is added unless the text is
 // empty or already ends in punctuation (any character up to '.').
-std::string FormatMessage(const std::string& message);
+QString FormatMessage(const QString& message);
 
-void Show(const std::string& message);
+void Show(const QString& message);
 void Show(const std::exception& error);
 
 QString ApplicationTitle();

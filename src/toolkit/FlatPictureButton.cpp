@@ -1,5 +1,6 @@
 #include "toolkit/FlatPictureButton.h"
 
+#include "toolkit/DiscText.h"
 #include "toolkit/Guard.h"
 
 #include <QEvent>
@@ -30,7 +31,7 @@ TFlatPictureButton::TFlatPictureButton(QWidget* parent) : QAbstractButton(parent
 
 void TFlatPictureButton::SetHint(const QString& hint) {
     HintText = hint;
-    setToolTip(hint);
+    setToolTip(TooltipOf(hint));
 }
 
 // The button's own switch decides: with it off, no hint shows here, not even

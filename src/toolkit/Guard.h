@@ -14,6 +14,6 @@ void Guarded(Handler&& handler) noexcept {
     } catch (const std::exception& error) {
         ErrorReport::Show(error);
     } catch (...) {
-        ErrorReport::Show(std::string("Unknown error"));
+        ErrorReport::Show(QStringLiteral("Unknown error"));
     }
 }

@@ -1,5 +1,6 @@
 #include "toolkit/PictureControl.h"
 
+#include "toolkit/DiscText.h"
 #include "toolkit/Guard.h"
 
 #include <QHelpEvent>
@@ -54,7 +55,7 @@ bool TPictureControl::event(QEvent* event) {
     if (event->type() == QEvent::ToolTip) {
         auto* help = static_cast<QHelpEvent*>(event);
         if (HintShown && !HintText.isEmpty())
-            QToolTip::showText(help->globalPos(), HintText, this);
+            QToolTip::showText(help->globalPos(), TooltipOf(HintText), this);
         else
             QToolTip::hideText();
         return true;
@@ -111,6 +112,6 @@ void TPictureControl::FollowHint(QPoint globalPosition) {
     if (!QToolTip::isVisible()) return;
     if (!HintShown || HintText.isEmpty())
         QToolTip::hideText();
-    else if (QToolTip::text() != HintText)
-        QToolTip::showText(globalPosition, HintText, this);
+    else if (const QString tooltip = TooltipOf(HintText); QToolTip::text() != tooltip)
+        QToolTip::showText(globalPosition, tooltip, this);
 }

@@ -4,6 +4,8 @@
 #include "toolkit/PictureControl.h"
 #include "toolkit/WindowTimer.h"
 
+#include <sys/stat.h>
+
 namespace {
 
 TEST_F(ShellTest, CreationStartsTheBannersOnTheStrip) {
@@ -43,6 +45,16 @@ TEST_F(ShellTest, MissingBannerPicturesAreReportedOnceAndTheStripKeepsItsPicture
     EXPECT_FALSE(form.bannerTimer->Armed());
     form.bannerImageMouseMove(form.bannerImage, {}, 300, 50);
     EXPECT_FALSE(form.bannerImage->ShowHint());
+}
+
+TEST_F(ShellTest, MissingBannerPicturesAreNamedWithTheFoldersOwnLetters) {
+    const std::string folder = Disc.Path() + "\xC4\x8C" "ten\xC3\xAD/";  // "Čtení/" as the file system names it
+    ASSERT_EQ(mkdir(folder.c_str(), 0700), 0);
+    WriteBytes(folder + "banners.tbl", TableBytes(kBannerFields, {{"Prvi", "a.txt", "2"}}));
+    QDir::setCurrent(QFile::decodeName(folder.c_str()));
+    CreateForm();
+    EXPECT_EQ(Reports, QStringList{QStringLiteral("Cannot open file ") + QFile::decodeName(Disc.Path().c_str()) +
+                                   QStringLiteral("Čtení/banners.img.")});
 }
 
 }  // namespace

@@ -4,10 +4,17 @@
 #include "shell/globals.h"
 #include "toolkit/PictureControl.h"
 #include "toolkit/WindowTimer.h"
+#include "unit/toolkit/ShownText.h"
 
 #include <QLabel>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <fstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -78,7 +85,7 @@ TEST_P(CaptionTest, CaptionIsTheFirstLineOfTheCaptionFile) {
     if (GetParam().present) Disc.Write("caption.txt", GetParam().bytes);
     TMainForm& form = CreateForm();
     Activate();
-    EXPECT_EQ(form.lblCaption->text(), GetParam().expected);
+    EXPECT_EQ(ShownText(*form.lblCaption), GetParam().expected);
     EXPECT_GE(form.lblCaption->width(), form.lblCaption->fontMetrics().horizontalAdvance(GetParam().expected));
     EXPECT_EQ(form.lblCaption->height(), 16);
     EXPECT_TRUE(Reports.isEmpty());
@@ -94,11 +101,27 @@ INSTANTIATE_TEST_SUITE_P(
                       CaptionCase{"NoLineEnd", true, "Samo jedan", QStringLiteral("Samo jedan")},
                       CaptionCase{"ZeroByteEndsTheText", true, std::string("Prvi\0Drugi", 10), QStringLiteral("Prvi")},
                       CaptionCase{"CodePage1250", true, "\xC8itaj \x9A" "ah \x9E" "ivo \xF0" "ak \xE6" "up", QStringLiteral("Čitaj šah živo đak ćup")},
+                      CaptionCase{"MarkupIsText", true, "Alati za <b>web</b>", QStringLiteral("Alati za <b>web</b>")},
                       CaptionCase{"StartsWithLineBreak", true, "\r\nDrugi", QString()},
                       CaptionCase{"Empty", true, "", kBuiltIn},
                       CaptionCase{"StartsWithZeroByte", true, std::string("\0Prvi", 5), kBuiltIn},
                       CaptionCase{"Absent", false, "", kBuiltIn}),
     [](const auto& test) { return std::string(test.param.name); });
+
+TEST_F(ShellTest, ACaptionFileThatIsAPipeReadsAsNoCaption) {
+    const std::string pipe = Disc.Path() + "caption.txt";
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    // A writer stands ready, so a window that did open the pipe would show its
+    // text instead of waiting for ever.
+    std::thread writer([&] { std::ofstream(pipe) << "Iz cijevi"; });
+    TMainForm& form = CreateForm();
+    Activate();
+    // Lets the writer through when the window rightly never opened the pipe.
+    const int reader = open(pipe.c_str(), O_RDONLY | O_NONBLOCK);
+    writer.join();
+    close(reader);
+    EXPECT_EQ(ShownText(*form.lblCaption), kBuiltIn);
+}
 
 TEST_F(ShellTest, OnlyTheFirstActivationReadsTheCaption) {
     Disc.Write("caption.txt", "Prvi put");

@@ -4,6 +4,7 @@
 #include "toolkit/Errors.h"
 #include "toolkit/PictureControl.h"
 #include "unit/toolkit/SendMouse.h"
+#include "unit/toolkit/ShownText.h"
 
 #include <QHelpEvent>
 #include <QToolTip>
@@ -125,10 +126,9 @@ TEST_F(TitleBarTest, TooltipOnScreenFollowsThePointerFromZoneToZone) {
     Move(Strip(), Qt::NoButton, {600, 5});
     QHelpEvent help(QEvent::ToolTip, {600, 5}, Strip().mapToGlobal(QPoint(600, 5)));
     QCoreApplication::sendEvent(&Strip(), &help);
-    ASSERT_TRUE(QToolTip::isVisible());
-    EXPECT_EQ(QToolTip::text(), QStringLiteral("Minimize"));
+    EXPECT_EQ(ShownTooltip(), QStringLiteral("Minimize"));
     Move(Strip(), Qt::NoButton, {630, 5});
-    EXPECT_EQ(QToolTip::text(), QStringLiteral("Close"));
+    EXPECT_EQ(ShownTooltip(), QStringLiteral("Close"));
     QToolTip::hideText();
 }
 

@@ -2,6 +2,8 @@
 #include "toolkit/Errors.h"
 #include "toolkit/FlatPictureButton.h"
 
+#include "ShownText.h"
+
 #include <QApplication>
 #include <QHelpEvent>
 #include <QMouseEvent>
@@ -139,6 +141,12 @@ TEST(FlatPictureButtonTest, FailingClickHandlerEndsInTheErrorReport) {
     EXPECT_EQ(shown, std::vector<QString>{QStringLiteral("List index out of bounds (7)")});
 }
 
+// What Qt sends when the pointer has rested on the button's middle.
+void AskForTooltip(TFlatPictureButton& button) {
+    QHelpEvent help(QEvent::ToolTip, QPoint(24, 24), button.mapToGlobal(QPoint(24, 24)));
+    QApplication::sendEvent(&button, &help);
+}
+
 TEST(FlatPictureButtonTest, HintShowsOnlyWhileItsOwnSwitchIsOn) {
     ButtonOnPanel on;
     on.Panel.setToolTip(QStringLiteral("panel"));
@@ -147,10 +155,20 @@ TEST(FlatPictureButtonTest, HintShowsOnlyWhileItsOwnSwitchIsOn) {
     // Off first: a hint once shown lingers a moment after it is hidden.
     for (const bool showHint : {false, true}) {
         on.Button->SetShowHint(showHint);
-        QHelpEvent help(QEvent::ToolTip, QPoint(24, 24), on.Button->mapToGlobal(QPoint(24, 24)));
-        QApplication::sendEvent(on.Button, &help);
-        EXPECT_EQ(QToolTip::isVisible() ? QToolTip::text() : QString(), showHint ? QStringLiteral("Igre i zabava") : QString()) << showHint;
+        AskForTooltip(*on.Button);
+        EXPECT_EQ(ShownTooltip(), showHint ? QStringLiteral("Igre i zabava") : QString()) << showHint;
     }
+}
+
+TEST(FlatPictureButtonTest, GroupNameThatLooksLikeMarkupShowsAsItStands) {
+    ButtonOnPanel on;
+    on.Panel.show();
+    on.Button->SetHint(QStringLiteral("Alati za <b>web</b>"));
+    on.Button->SetShowHint(true);
+    AskForTooltip(*on.Button);
+    EXPECT_EQ(ShownTooltip(), QStringLiteral("Alati za <b>web</b>"));
+    EXPECT_EQ(on.Button->Hint(), QStringLiteral("Alati za <b>web</b>"));
+    QToolTip::hideText();
 }
 
 }  // namespace

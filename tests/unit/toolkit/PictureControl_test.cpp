@@ -1,8 +1,10 @@
 #include "toolkit/PictureControl.h"
 
 #include "SendMouse.h"
+#include "ShownText.h"
 
 #include <QHelpEvent>
+#include <QTemporaryDir>
 #include <QToolTip>
 
 #include <gtest/gtest.h>
@@ -28,6 +30,12 @@ protected:
         std::string entry = std::string(what) + " " + std::to_string(x) + "," + std::to_string(y);
         if (shift.testFlag(TShiftFlag::ssDouble)) entry += " double";
         Log.push_back(entry);
+    }
+
+    // What Qt sends when the pointer has rested on the control.
+    void AskForTooltip() {
+        QHelpEvent help(QEvent::ToolTip, {20, 20}, Control.mapToGlobal(QPoint(20, 20)));
+        QCoreApplication::sendEvent(&Control, &help);
     }
 
     TPictureControl Control;
@@ -74,9 +82,24 @@ TEST_F(PictureControlTest, TooltipShowsOnlyWhileTheHintIsSwitchedOn) {
     Control.SetHint(hint);
     for (const bool on : {false, true}) {
         Control.SetShowHint(on);
-        QHelpEvent help(QEvent::ToolTip, {20, 20}, Control.mapToGlobal(QPoint(20, 20)));
-        QCoreApplication::sendEvent(&Control, &help);
-        EXPECT_EQ(QToolTip::isVisible() && QToolTip::text() == hint, on);
+        AskForTooltip();
+        EXPECT_EQ(ShownTooltip() == hint, on);
+    }
+    QToolTip::hideText();
+}
+
+TEST_F(PictureControlTest, HintThatLooksLikeMarkupShowsAsItStands) {
+    // A picture that would show in the tooltip, and take the text's place, if the hint were read as markup.
+    QTemporaryDir dir;
+    const QString picture = dir.filePath(QStringLiteral("p.png"));
+    ASSERT_TRUE(QImage(8, 8, QImage::Format_RGB32).save(picture));
+    Control.show();
+    Control.SetShowHint(true);
+    for (const QString& hint :
+         {QStringLiteral("Najbolji editor za <HTML> stranice"), QStringLiteral("<img src=\"%1\">").arg(picture)}) {
+        Control.SetHint(hint);
+        AskForTooltip();
+        EXPECT_EQ(ShownTooltip(), hint);
     }
     QToolTip::hideText();
 }
