@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
-# Without banners.img the start-up shows one error box naming the file, and then
-# the window with the strip's own picture.
+# Without banners.img the start-up shows one error box naming the file, its
+# folder's name as the file system spells it, and then the window with the
+# strip's own picture.
 source "$(dirname "$0")/lib.sh"
 
 start_x
-disc=$(new_disc missing)
+screenshot "$E2E_DIR/empty.png"
+disc=$(new_disc Čtení)
 rm "$disc/banners.img"
 printf 'hint\r\naction\r\nduration\r\n\t\r\nPrvi\r\nhttps://www.korvan.hr/\r\n3\r\n\t\r\n' >"$disc/banners.tbl"
 
@@ -43,6 +45,8 @@ wait_for_exit
 
 start_menu "$(new_disc no-banners)"
 screenshot "$E2E_DIR/reference.png"
+expect_ne "the strip drawn where a banner would be" "$(region_digest "$E2E_DIR/empty.png" 359 168 473 60)" \
+  "$(region_digest "$shot" 359 168 473 60)"
 expect_eq "banner area without banners" "$(region_digest "$E2E_DIR/reference.png" 359 168 473 60)" \
   "$(region_digest "$shot" 359 168 473 60)"
 click_at 1 630 5

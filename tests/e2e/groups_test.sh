@@ -6,6 +6,7 @@ source "$(dirname "$0")/lib.sh"
 : "${DEMODISC:?set DEMODISC to the demodisc binary}"
 
 start_x
+screenshot "$E2E_DIR/empty.png"
 demo=$(new_disc demo)
 "$DEMODISC" "$demo" >/dev/null 2>&1 || fail "the demo disc was not written"
 bare=$(new_disc bare)
@@ -23,6 +24,9 @@ ORIGIN=($(window_position))
 screenshot "$E2E_DIR/bare.png"
 click_at 1 630 5
 wait_for_exit
+# The comparisons with the bare bar below hold only if the bar was drawn at all.
+expect_ne "the bar drawn" "$(region_digest "$E2E_DIR/empty.png" "${ORIGIN[0]}" $((ORIGIN[1] + 90)) 58 386)" \
+  "$(region_digest "$E2E_DIR/bare.png" "${ORIGIN[0]}" $((ORIGIN[1] + 90)) 58 386)"
 
 start_menu "$demo"
 ORIGIN=($(window_position))

@@ -8,25 +8,44 @@ unset QT_QPA_PLATFORM
 : "${COVERMENU:?set COVERMENU to the covermenu binary}"
 
 E2E_DIR=$(mktemp -d)
+# A helper that fails inside $(...) ends only that subshell, and set -e does not
+# reach a substitution used as an argument: the check would go on comparing
+# empty values. So a failure leaves this mark, which every check and the end of
+# the test look for.
+E2E_FAILED=$E2E_DIR/failed
 E2E_PIDS=()
 MENU_PID=
 MENU_WINDOW=
 
 e2e_cleanup() {
-  local i
+  local status=$? i
   for ((i = ${#E2E_PIDS[@]} - 1; i >= 0; i--)); do kill "${E2E_PIDS[i]}" 2>/dev/null || true; done
   wait 2>/dev/null || true
+  [[ ! -e "$E2E_FAILED" ]] || status=1
   rm -rf "$E2E_DIR"
+  exit "$status"
 }
 trap e2e_cleanup EXIT
 
 fail() {
   echo "FAIL: $*" >&2
+  : >"$E2E_FAILED"
   exit 1
 }
 
+# Ends the test when a helper has failed inside a substitution.
+no_failure_yet() {
+  [[ ! -e "$E2E_FAILED" ]] || exit 1
+}
+
 expect_eq() {
+  no_failure_yet
   [[ "$2" == "$3" ]] || fail "$1: expected '$2', got '$3'"
+}
+
+expect_ne() {
+  no_failure_yet
+  [[ "$2" != "$3" ]] || fail "$1: both are '$2'"
 }
 
 # wait_until SECONDS COMMAND...: polls COMMAND until it succeeds or time is up.
@@ -35,6 +54,7 @@ wait_until() {
   shift
   for ((; tries > 0; tries--)); do
     "$@" && return 0
+    no_failure_yet
     sleep 0.1
   done
   return 1
@@ -91,6 +111,7 @@ start_menu() {
 }
 
 find_menu_window() {
+  menu_running || fail "the menu ended before its window appeared"
   MENU_WINDOW=$(xdotool search --onlyvisible --pid "$MENU_PID" 2>/dev/null | head -n 1)
   [[ -n "$MENU_WINDOW" ]]
 }
@@ -149,17 +170,31 @@ release_at() { pointer_to "$2" "$3" && xdotool mouseup "$1"; }
 click_at() { pointer_to "$2" "$3" && xdotool click "$1"; }
 
 screenshot() {
-  import -window root "$1"
+  import -window root "$1" || fail "no screenshot in $1"
+}
+
+# expect_inside FILE X Y WIDTH HEIGHT: the rectangle lies whole inside the
+# picture in FILE. Outside it, ImageMagick would quietly read a made-up pixel
+# or nothing at all.
+expect_inside() {
+  local size width height
+  [[ -s "$1" ]] || fail "no picture in $1"
+  size=$(identify -format '%w %h' "$1" 2>/dev/null) || fail "$1 is not a picture"
+  read -r width height <<<"$size"
+  (($2 >= 0 && $3 >= 0 && $4 > 0 && $5 > 0 && $2 + $4 <= width && $3 + $5 <= height)) ||
+    fail "$4x$5 at $2,$3 is not inside $1, which is ${width}x$height"
 }
 
 # region_digest FILE X Y WIDTH HEIGHT: a fingerprint of a screen rectangle.
 region_digest() {
-  convert "$1" -crop "$4x$5+$2+$3" +repage rgb:- | md5sum | cut -d' ' -f1
+  expect_inside "$@"
+  convert "$1" -crop "$4x$5+$2+$3" +repage rgb:- | md5sum | cut -d' ' -f1 || fail "could not read $1"
 }
 
 # pixel FILE X Y: "R,G,B" of one screen pixel.
 pixel() {
-  convert "$1" -format "%[fx:int(255*p{$2,$3}.r)],%[fx:int(255*p{$2,$3}.g)],%[fx:int(255*p{$2,$3}.b)]" info:
+  expect_inside "$1" "$2" "$3" 1 1
+  convert "$1" -format "%[fx:int(255*p{$2,$3}.r)],%[fx:int(255*p{$2,$3}.g)],%[fx:int(255*p{$2,$3}.b)]" info: || fail "could not read $1"
 }
 
 # Waits until two screenshots in a row are alike, so checks see finished drawing.
