@@ -9,7 +9,7 @@ namespace {
 
 // Letters with carons and the like, so the compare cannot take the ASCII path.
 const std::string kLower = "uslu\x9Ene aplikacije \xE8\xE6";  // "uslužne aplikacije čć"
-const std::string kUpper = "USLU\x8E" "NE APLIKACIJE \xC8\xC6";  // "USLUŽNE APLIKACIJE ČĆ"
+const std::string kUpper = "USLU\x8ENE APLIKACIJE \xC8\xC6";  // "USLUŽNE APLIKACIJE ČĆ"
 
 void SameTextIgnoringCaseNonAscii(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(SameTextIgnoringCase(kLower, kUpper));

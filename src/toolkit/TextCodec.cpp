@@ -17,7 +17,8 @@ const std::array<QChar, 256>& CodePage() {
         for (int byte = 0; byte < 256; ++byte) {
             const char one = static_cast<char>(byte);
             const QString decoded = decoder.decode(QByteArrayView(&one, 1));
-            characters[static_cast<size_t>(byte)] = decoded.size() == 1 ? decoded.front() : QChar(QChar::ReplacementCharacter);
+            characters[static_cast<size_t>(byte)] =
+                decoded.size() == 1 ? decoded.front() : QChar(QChar::ReplacementCharacter);
         }
         return characters;
     }();

@@ -48,7 +48,7 @@ TEST_F(ShellTest, MissingBannerPicturesAreReportedOnceAndTheStripKeepsItsPicture
 }
 
 TEST_F(ShellTest, MissingBannerPicturesAreNamedWithTheFoldersOwnLetters) {
-    const std::string folder = Disc.Path() + "\xC4\x8C" "ten\xC3\xAD/";  // "Čtení/" as the file system names it
+    const std::string folder = Disc.Path() + "\xC4\x8Cten\xC3\xAD/";  // "Čtení/" as the file system names it
     ASSERT_EQ(mkdir(folder.c_str(), 0700), 0);
     WriteBytes(folder + "banners.tbl", TableBytes(kBannerFields, {{"Prvi", "a.txt", "2"}}));
     QDir::setCurrent(QFile::decodeName(folder.c_str()));

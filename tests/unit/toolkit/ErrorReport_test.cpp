@@ -19,7 +19,7 @@ TEST(ErrorReportTest, AppendsFullStopOnlyAfterTextThatDoesNotEndInPunctuation) {
     const struct {
         QString message;
         QString shown;
-    } cases[] = {{QStringLiteral("Cannot open file /d/banners.img"), QStringLiteral("Cannot open file /d/banners.img.")},
+    } cases[] = {{QStringLiteral("Cannot open file /d/a.img"), QStringLiteral("Cannot open file /d/a.img.")},
                  {QStringLiteral("List index out of bounds (3)"), QStringLiteral("List index out of bounds (3)")},
                  {QStringLiteral("Done."), QStringLiteral("Done.")},
                  {QStringLiteral("Really?"), QStringLiteral("Really?.")},
@@ -53,7 +53,7 @@ TEST(ErrorReportTest, EachPartOfTheMessageKeepsItsOwnEncoding) {
     const struct {
         std::function<void()> fail;
         QString shown;
-    } cases[] = {{[] { throw EFOpenError("/disc/\xC4\x8C" "ten\xC3\xAD/banners.img"); },
+    } cases[] = {{[] { throw EFOpenError("/disc/\xC4\x8Cten\xC3\xAD/banners.img"); },
                   QStringLiteral("Cannot open file /disc/Čtení/banners.img.")},
                  {[] { throw Exception("\xC8itaj vi\x9A" "e"); }, QStringLiteral("Čitaj više.")},
                  {[] { throw std::runtime_error("\xC8itaj"); }, QStringLiteral("Čitaj.")},
@@ -86,8 +86,8 @@ TEST(ErrorReportTest, ErrorMessagesAreTheSystemsOwn) {
     EXPECT_STREQ(EListError(-1).what(), "List index out of bounds (-1)");
     EXPECT_STREQ(EInvalidGraphic().what(), "Bitmap image is not valid");
     EXPECT_STREQ(EReadError().what(), "Stream read error");
-    EXPECT_STREQ(EFOpenError("/disc/\xC4\x8C" "ten\xC3\xAD/banners.img").what(),
-                 "Cannot open file /disc/\xC4\x8C" "ten\xC3\xAD/banners.img");
+    EXPECT_STREQ(EFOpenError("/disc/\xC4\x8Cten\xC3\xAD/banners.img").what(),
+                 "Cannot open file /disc/\xC4\x8Cten\xC3\xAD/banners.img");
 }
 
 }  // namespace

@@ -8,7 +8,8 @@
 // plain text, else the text of the document its markup makes.
 inline QString ShownText(const QLabel& label) {
     const Qt::TextFormat format = label.textFormat();
-    if (format == Qt::PlainText || (format == Qt::AutoText && !Qt::mightBeRichText(label.text()))) return label.text();
+    if (format == Qt::PlainText || (format == Qt::AutoText && !Qt::mightBeRichText(label.text())))
+        return label.text();
     QTextDocument document;
     document.setHtml(label.text());
     return document.toPlainText();
