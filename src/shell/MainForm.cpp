@@ -6,6 +6,7 @@
 #include "pages/BannerPresenter.h"
 #include "pages/CategoryPresenter.h"
 #include "pages/GroupsPresenter.h"
+#include "pages/IndexPresenter.h"
 #include "shell/TitleBar.h"
 #include "shell/ViewRepository.h"
 #include "shell/globals.h"
@@ -19,6 +20,7 @@
 #include "toolkit/WindowTimer.h"
 
 #include <QEvent>
+#include <QComboBox>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QScreen>
@@ -119,8 +121,11 @@ void TMainForm::FormActivate() {
     if (Repository != nullptr) {
         CategoryPresenter = std::make_unique<TCategoryPresenter>(*Repository->CategoryPage,
                                                                  Variables().DataDirectory, DesktopShell());
-        groupBar.SetPages(
-            {Repository, Repository->pnlCategory, Repository->pnlIndex, CategoryPresenter.get(), nullptr});
+        IndexPresenter = std::make_unique<TIndexPresenter>(*Repository->IndexPage);
+        LoadIndex();
+        Repository->IndexPage->cbOrderby->setCurrentIndex(0);
+        groupBar.SetPages({Repository, Repository->pnlCategory, Repository->pnlIndex, CategoryPresenter.get(),
+                           IndexPresenter.get()});
     }
     groupBar.Attach(coolPanel, this);
     groupBar.ShowGroup(0);
@@ -236,5 +241,7 @@ void TMainForm::CreateBannerPresenter() {
 }
 
 void TMainForm::LoadBanners(TBanners& banners) { ::LoadBanners(banners, Variables().DataDirectory); }
+
+void TMainForm::LoadIndex() { IndexPresenter->LoadIndex(Variables().DataDirectory + "index.tbl"); }
 
 void TMainForm::LoadGroups() { ::LoadGroups(TGroupsPresenter::Instance().Groups(), Variables().DataDirectory); }

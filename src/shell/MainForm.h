@@ -11,6 +11,7 @@
 class QLabel;
 class TBannerPresenter;
 class TCategoryPresenter;
+class TIndexPresenter;
 class TBanners;
 class TPictureControl;
 class TWindowTimer;
@@ -48,6 +49,8 @@ public:
     void CreateBannerPresenter();
     void LoadBanners(TBanners& banners);
     void LoadGroups();
+    // Starts reading the index; the index page and its lists wait for it where they need it.
+    void LoadIndex();
 
     QWidget* bannerPanel = nullptr;
     TPictureControl* bannerImage = nullptr;
@@ -71,8 +74,9 @@ private:
     void FormDestroy();
 
     std::vector<std::unique_ptr<TMyComponent>> ComponentList;
-    // Made at the first activation, once the holder form's page exists.
+    // Made at the first activation, once the holder form's pages exist.
     std::unique_ptr<TCategoryPresenter> CategoryPresenter;
+    std::unique_ptr<TIndexPresenter> IndexPresenter;
     TfrmRepository* Repository = nullptr;
     bool Activated = false;
 };

@@ -1,8 +1,6 @@
 #include "shell/ViewRepository.h"
 
-#include "pages/PagePictures.h"
 #include "toolkit/FlatPictureButton.h"
-#include "toolkit/PictureControl.h"
 
 #include <QCoreApplication>
 
@@ -24,9 +22,8 @@ TfrmRepository::TfrmRepository() {
     CategoryPage = std::make_unique<TCategoryPage>(*pnlCategory);
     CategoryPage->btnExit->OnClick = [this](QObject* sender) { btnExitClick(sender); };
     pnlIndex = NewPage(this);
-    imgIndBack = new TPictureControl(pnlIndex);
-    imgIndBack->SetPicture(PageBackground(QStringLiteral(":/assets/indback.png"), devicePixelRatioF()));
-    imgIndBack->setGeometry(pnlIndex->rect());
+    IndexPage = std::make_unique<TIndexPage>(*pnlIndex);
+    IndexPage->btnExit2->OnClick = [this](QObject* sender) { btnExitClick(sender); };
 }
 
 TfrmRepository::~TfrmRepository() = default;

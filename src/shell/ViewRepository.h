@@ -1,13 +1,13 @@
 #pragma once
 
 #include "pages/CategoryPage.h"
+#include "pages/IndexPage.h"
 
 #include <QWidget>
 
 #include <memory>
 
 class QObject;
-class TPictureControl;
 
 // A window that is never shown: it only holds the two page panels until the
 // group bar moves one of them into the main window's content area. The panels
@@ -24,6 +24,5 @@ public:
     QWidget* pnlCategory = nullptr;
     QWidget* pnlIndex = nullptr;
     std::unique_ptr<TCategoryPage> CategoryPage;
-    // The index page's background, filling its panel; the page draws into its picture.
-    TPictureControl* imgIndBack = nullptr;
+    std::unique_ptr<TIndexPage> IndexPage;
 };

@@ -1,0 +1,159 @@
+#include "pages/IndexPresenter.h"
+
+#include "pages/IndexPage.h"
+#include "pages/PageDrawing.h"
+#include "toolkit/Canvas.h"
+#include "toolkit/ErrorReport.h"
+#include "toolkit/FlatPictureButton.h"
+#include "toolkit/Guard.h"
+#include "toolkit/PictureControl.h"
+#include "toolkit/SortedDropDown.h"
+#include "toolkit/TextCodec.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QtConcurrent/QtConcurrentRun>
+
+#include <algorithm>
+
+namespace {
+
+constexpr int kListTop = 25;
+constexpr int kListRight = 421;
+constexpr int kListBottom = 363;
+constexpr int kRowHeight = 26;
+constexpr int kLastRow = 12;
+constexpr int kThumbLeft = 423;
+constexpr int kThumbTop = 39;
+constexpr int kThumbHeight = 93;
+// The column's 338 pixels less the arrow zone and the thumb.
+constexpr int kThumbTravel = 231;
+constexpr int kPage = 12;
+
+// The sort field of each entry of the sort-order list, in its order.
+const char* const kSortFields[] = {"cd", "category", "title", "price"};
+
+// The selected entry's text as the disc spells it; empty when nothing is selected.
+std::string Selected(const QComboBox& list) { return EncodeText(list.currentText()); }
+
+}  // namespace
+
+TIndexPresenter::TIndexPresenter(TIndexPage& page) : Page(page) {
+    QObject::connect(&Loading, &QFutureWatcherBase::finished, [this] { Guarded([this] { WaitForIndex(); }); });
+}
+
+// A load still running must end before the index it fills goes away. A
+// future whose result was taken is no longer valid and would never finish.
+TIndexPresenter::~TIndexPresenter() {
+    if (Loading.future().isValid()) Loading.waitForFinished();
+}
+
+void TIndexPresenter::LoadIndex(const std::string& fileName) {
+    Loading.setFuture(QtConcurrent::run(LoadDiscIndex, fileName));
+}
+
+void TIndexPresenter::WaitForIndex() {
+    // Taken once: by the first reader, or when the worker reports it is done.
+    if (!Loading.future().isValid()) return;
+    Loading.waitForFinished();
+    TakeLoadedIndex();
+}
+
+void TIndexPresenter::TakeLoadedIndex() {
+    TDiscIndexLoad loaded = Loading.future().takeResult();
+    IndexRows = std::move(loaded.Index);
+    Page.cbCDBr->AddItem(QString());
+    Page.cbGrupa->AddItem(QString());
+    for (const std::string& disc : loaded.Discs.Lines()) Page.cbCDBr->AddItem(DecodeText(disc));
+    for (const std::string& category : loaded.Categories.Lines()) Page.cbGrupa->AddItem(DecodeText(category));
+    if (!loaded.Problem.empty()) ErrorReport::Show(DecodeText(loaded.Problem));
+}
+
+const TDiscIndex& TIndexPresenter::Index() {
+    WaitForIndex();
+    return IndexRows;
+}
+
+void TIndexPresenter::Show() {
+    Redraw();
+    Page.imgIndBack->OnMouseDown = [this](QObject*, TMouseButton button, TShiftState, int x, int y) {
+        BackMouseDown(button, x, y);
+    };
+    Page.btnSearch->OnClick = [this](QObject*) { Search(); };
+    WaitForIndex();
+    for (QComboBox* list : {static_cast<QComboBox*>(Page.cbOrderby), Page.cbLicenca,
+                            static_cast<QComboBox*>(Page.cbCDBr), static_cast<QComboBox*>(Page.cbGrupa)})
+        list->setCurrentIndex(0);
+    Search();
+}
+
+void TIndexPresenter::Hide() { Page.imgIndBack->OnMouseDown = nullptr; }
+
+TIndexQuery TIndexPresenter::QueryFromForm() const {
+    TIndexQuery query;
+    const int order = Page.cbOrderby->currentIndex();
+    query.SortField = order >= 0 && order < static_cast<int>(std::size(kSortFields)) ? kSortFields[order] : "title";
+    query.Disc = Selected(*Page.cbCDBr);
+    query.Category = Selected(*Page.cbGrupa);
+    query.Keyword = EncodeText(Page.edKljuc->text());
+    // "SVE", the first entry, is every licence.
+    if (Page.cbLicenca->currentIndex() > 0) query.Licence = Selected(*Page.cbLicenca);
+    return query;
+}
+
+void TIndexPresenter::Search() {
+    TopRow = 0;
+    ResultRows = SearchIndex(Index(), QueryFromForm());
+    DrawResults();
+}
+
+void TIndexPresenter::DrawResults() {
+    QImage& picture = Page.imgIndBack->Picture();
+    TCanvas back(picture);
+    back.SetBrushColor(PageDrawing::kListColour);
+    back.FillRect(0, kListTop, kListRight, kListBottom);
+
+    const TDiscIndex& index = IndexRows;
+    const int title = index.FieldIndex("title");
+    const int category = index.FieldIndex("category");
+    const int disc = index.FieldIndex("cd");
+    const int last = std::min(Count() - 1 - TopRow, kLastRow);
+    for (int i = 0; i <= last; ++i) {
+        QImage row =
+            PageDrawing::FreshPicture(kListRight, kRowHeight, PageDrawing::kListColour, picture.devicePixelRatio());
+        TCanvas canvas(row);
+        canvas.SetFont(PageDrawing::RowFont());
+        canvas.SetBrushColor(PageDrawing::kListColour);
+        const int record = ResultRows[static_cast<std::size_t>(TopRow + i)];
+        // In this order and opaque: a long title is covered by the category, a long category by the disc.
+        canvas.TextOut(2, 2, DecodeText(index.Value(record, title)));
+        canvas.TextOut(240, 2, DecodeText(index.Value(record, category)));
+        canvas.TextOut(380, 2, DecodeText(index.Value(record, disc)));
+        back.Draw(0, kListTop + kRowHeight * i, row);
+    }
+    DrawScroller();
+    Page.imgIndBack->PictureChanged();
+}
+
+void TIndexPresenter::DrawScroller() {
+    const int thumb = Count() < 2 ? 0 : kThumbTravel * TopRow / (Count() - 1);
+    TCanvas back(Page.imgIndBack->Picture());
+    PageDrawing::MoveThumb(back, kThumbLeft, kThumbTop, ThumbOffset, thumb);
+}
+
+void TIndexPresenter::ScrollerClick(int y) {
+    const int thumb = ThumbOffset;
+    if (y < kThumbTop + thumb) {
+        const int step = y < kThumbTop ? 1 : kPage;
+        TopRow = std::max(TopRow - step, 0);
+        DrawResults();
+    } else if (y > kThumbTop + kThumbHeight + thumb) {
+        const int step = y > 349 ? 1 : kPage;
+        TopRow = std::max(std::min(TopRow + step, Count() - 1), 0);
+        DrawResults();
+    }
+}
+
+void TIndexPresenter::BackMouseDown(TMouseButton button, int x, int y) {
+    if (button == TMouseButton::mbLeft && 422 <= x && x <= 436 && 26 <= y && y <= 365) ScrollerClick(y);
+}

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "model/DiscIndexLoader.h"
+#include "model/IndexSearch.h"
+#include "pages/ContentPresenter.h"
+#include "toolkit/PointerEvent.h"
+
+#include <QFutureWatcher>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+class TCanvas;
+class TIndexPage;
+
+// The index page: a search form over the disc index and the matching records
+// as rows of title, category and disc number, painted into the page's
+// background with a scroller beside them. It owns the index and the results.
+class TIndexPresenter : public TContentPresenter {
+public:
+    explicit TIndexPresenter(TIndexPage& page);
+    ~TIndexPresenter() override;
+
+    // Reads the index on a worker thread, so the window need not wait for it.
+    // Once it is in, on this thread, the drop-downs get its discs and
+    // categories and a record that lacks one of them is reported.
+    void LoadIndex(const std::string& fileName);
+    // Everything that reads the index first waits here for the load to end.
+    void WaitForIndex();
+    const TDiscIndex& Index();
+
+    void Show() override;
+    void Hide() override;
+
+    void Search();
+    void DrawResults();
+    void Redraw() { DrawResults(); }
+    void DrawScroller();
+    void ScrollerClick(int y);
+    void BackMouseDown(TMouseButton button, int x, int y);
+
+    // The rows of the index that matched the last search, in showing order.
+    const std::vector<int>& Results() const { return ResultRows; }
+
+    std::int32_t TopRow = 0;
+    std::int32_t ThumbOffset = 0;
+
+private:
+    int Count() const { return static_cast<int>(ResultRows.size()); }
+    void TakeLoadedIndex();
+    TIndexQuery QueryFromForm() const;
+
+    TIndexPage& Page;
+    // Tells this thread when the worker is done; holds the load's future until it is taken.
+    QFutureWatcher<TDiscIndexLoad> Loading;
+    TDiscIndex IndexRows;
+    std::vector<int> ResultRows;
+};
