@@ -1,34 +1,147 @@
+#include <cctype>
+#include <cstdint>
 #include <cstdio>
 #include <fstream>
 #include <iostream>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
 #include "datafiles/ImgListRW.h"
 #include "datafiles/dbfile.h"
 #include "fixtures/DataFileWriter.h"
+#include "model/DiscIndex.h"
 #include "toolkit/Bitmap.h"
+#include "toolkit/TextCodec.h"
 
 namespace {
 
 constexpr int kRecords = 1'000'000;
 constexpr int kPictures = 1'000;
 
-// An index of many discs: nine fields of the lengths such a file has, about
-// 120 bytes a record with the line ends.
+// Words of the generated index, in UTF-8 here and in the code page in the file.
+const char* const kWords[] = {
+    "brzi",     "čisti",     "disk",       "igra",         "zabava",   "šah",           "žuti",
+    "đak",      "ćup",       "alat",       "sustav",       "mreža",    "internet",      "pošta",
+    "slika",    "glazba",    "video",      "snimač",       "uređivač", "pregled",       "pretraga",
+    "datoteka", "arhiva",    "sažimanje",  "zaštita",      "virus",    "lozinka",       "kalkulator",
+    "rječnik",  "učenje",    "matematika", "fizika",       "kemija",   "povijest",      "zemljopis",
+    "karta",    "vrijeme",   "kalendar",   "bilješke",     "zadaci",   "knjigovodstvo", "skladište",
+    "račun",    "faktura",   "plaće",      "tečaj",        "valuta",   "banka",         "dionice",
+    "ured",     "tekst",     "tablica",    "prezentacija", "crtež",    "vektor",        "fotografija",
+    "album",    "ekran",     "čuvar",      "pozadina",     "font",     "ikona",         "tema",
+    "zvuk",     "mikser",    "radio",      "televizija",   "film",     "titlovi",       "kodek",
+    "player",   "manager",   "studio",     "pro",          "lite",     "plus",          "commander",
+    "explorer", "viewer",    "editor",     "converter",    "cleaner",  "backup",        "sync",
+    "monitor",  "tuner",     "booster",    "driver",       "update",   "setup",         "wizard",
+    "toolkit",  "svemir",    "brod",       "auto",         "utrka",    "nogomet",       "košarka",
+    "tenis",    "karte",     "pasijans",   "slagalica",    "labirint", "zmaj",          "vitez",
+    "dvorac",   "blago",     "otok",       "gusar",        "robot",    "laser",         "planet",
+    "zvijezda", "čarobnjak", "šuma",       "životinje",    "farma",    "grad",          "promet",
+    "vlak",     "avion",     "podmornica", "tenk"};
+const char* const kCategories[] = {"Igre",
+                                   "Uslužni programi",
+                                   "Grafika",
+                                   "Internet",
+                                   "Obrazovanje",
+                                   "Multimedija",
+                                   "Poslovni programi",
+                                   "Sigurnost",
+                                   "Razvoj",
+                                   "Glazba",
+                                   "Video",
+                                   "Komunikacije",
+                                   "Zabava",
+                                   "Znanost",
+                                   "Upravljački programi",
+                                   "Čuvari zaslona",
+                                   "Pozadine",
+                                   "Fontovi",
+                                   "Šah i strategija",
+                                   "Žive pozadine",
+                                   "Đački programi",
+                                   "Ćirilični alati",
+                                   "Arhiveri",
+                                   "igre"};
+const char* const kPrices[] = {"",      "0",      "5 kn", "9,99 kn", "19 kn",  "49 kn",
+                               "99 kn", "149 kn", "$10",  "$25",     "250 kn", "20 EUR"};
+
+// The same pseudo-random index on every machine: a fixed-seed xorshift.
+class TRandom {
+public:
+    std::uint64_t Next() {
+        State ^= State << 13;
+        State ^= State >> 7;
+        State ^= State << 17;
+        return State;
+    }
+    std::size_t Below(std::size_t n) { return static_cast<std::size_t>(Next() % n); }
+    template <typename T, std::size_t N>
+    const T& Pick(const T (&items)[N]) {
+        return items[Below(N)];
+    }
+
+private:
+    std::uint64_t State = 0x9E3779B97F4A7C15;
+};
+
+std::vector<std::string> CodePage(std::span<const char* const> texts) {
+    std::vector<std::string> encoded;
+    for (const char* text : texts) encoded.push_back(EncodeText(QString::fromUtf8(text)));
+    return encoded;
+}
+
+// An index of many discs, as an archive of cover discs would have: eleven
+// fields, Croatian text in the code page, about 130 bytes a record with the
+// line ends; the records of one disc together, as discs are added one by one.
 void MakeTable(const std::string& path) {
+    const std::vector<std::string> words = CodePage(kWords);
+    const std::vector<std::string> categories = CodePage(kCategories);
+    const char* const flags[] = {"yes", "no"};
+    TRandom random;
+    const auto phrase = [&](std::size_t count) {
+        std::string text = words[random.Below(words.size())];
+        for (std::size_t i = 1; i < count; ++i) text += " " + words[random.Below(words.size())];
+        return text;
+    };
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out << BlockBytes(
-        {"cd", "category", "title", "description", "price", "demo", "shareware", "freeware", "ostalo"});
-    const char* categories[] = {"Igre", "Multimedija", "Internet", "Uslu\x9Ene aplikacije", "Obrazovanje"};
-    const char* flags[] = {"yes", "no"};
+    out << BlockBytes({"cd", "category", "title", "vendor", "url", "description", "price", "demo",
+                       "shareware", "freeware", "ostalo"});
     for (int i = 0; i < kRecords; ++i) {
-        const std::string number = std::to_string(i);
-        out << BlockBytes(
-            {std::to_string(i % 120 + 1), categories[i % 5], "Program \xE8\xE6 " + number,
-             "Opis programa broj " + number + ", verzija " + std::to_string(i % 9) + ".0 za Windows",
-             std::to_string(i % 500) + " kn", flags[i % 2], flags[(i + 1) % 2], "no", "no"});
+        std::string title = phrase(1 + random.Below(2));
+        title[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(title[0])));
+        title += ' ';
+        title += std::to_string(random.Below(10));
+        title += '.';
+        title += std::to_string(random.Below(100));
+        const std::string vendor = "Soft" + std::to_string(random.Below(3000));
+        const std::size_t licence = random.Below(4);
+        out << BlockBytes({std::to_string(1 + i / 4000), categories[random.Below(categories.size())], title,
+                           vendor, "www." + vendor + ".hr", phrase(3 + random.Below(3)), random.Pick(kPrices),
+                           flags[licence == 0 ? 0 : 1], flags[licence == 1 ? 0 : 1],
+                           flags[licence == 2 ? 0 : 1], flags[licence == 3 ? 0 : 1]});
+    }
+}
+
+// The index as UTF-8 tab-separated rows without a header, for loading the
+// same rows into SQLite.
+void MakeTsv(const std::string& tablePath, const std::string& path) {
+    const TDiscIndex index = TDiscIndex::Read(tablePath);
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    const int width = index.FieldNames().Count();
+    std::vector<std::string_view> values(static_cast<std::size_t>(width));
+    std::string batch;
+    for (int row = 0; row < index.RowCount(); ++row) {
+        index.RowValues(row, values);
+        for (int field = 0; field < width; ++field) {
+            batch += values[static_cast<std::size_t>(field)];
+            batch += field + 1 < width ? '\t' : '\n';
+        }
+        if (batch.size() > 1 << 20 || row + 1 == index.RowCount()) {
+            out << DecodeText(batch).toStdString();
+            batch.clear();
+        }
     }
 }
 
@@ -43,25 +156,36 @@ void MakeImages(const std::string& path) {
     }
 }
 
-// Each record copied into a list of its own, as the loaders copy a program's
-// values. `keep` keeps every copy, as the index loader does; without it the
-// copy goes into one list, so the figure is the reader's and not the heap's.
-int ReadTable(const std::string& path, bool keep) {
+// What a table walk does with each record the reader delivers.
+enum class TRecordUse {
+    Look,      // reads the length of every value: the reader's own work
+    Copy,      // copies it into one list, as the loaders copy a program's values
+    CopyKeep,  // keeps a copy of every record, as a loader of lists of strings would
+};
+
+int ReadTable(const std::string& path, TRecordUse use) {
     TTableFile table(path);
     const auto recordset = table.OpenRecordset(0);
     std::vector<TStringList> rows;
-    rows.reserve(keep ? kRecords : 1);
+    rows.reserve(use == TRecordUse::CopyKeep ? kRecords : 0);
     TStringList copy;
+    std::size_t bytes = 0;
     int count = 0;
     for (const TStringList* record = recordset->First(); record != nullptr;
          record = recordset->Next(), ++count) {
-        if (keep) {
-            rows.push_back(*record);
-        } else {
-            copy.Assign(*record);
+        switch (use) {
+            case TRecordUse::Look:
+                for (const std::string& value : record->Lines()) bytes += value.size();
+                break;
+            case TRecordUse::Copy:
+                copy.Assign(*record);
+                break;
+            case TRecordUse::CopyKeep:
+                rows.push_back(*record);
+                break;
         }
     }
-    std::printf("%d records\n", count);
+    std::printf("%d records, %zu bytes of values\n", count, bytes);
     return count == kRecords ? 0 : 1;
 }
 
@@ -92,8 +216,13 @@ int ReadImages(const std::string& path, bool keep) {
 int main(int argc, char* argv[]) {
     const std::string command = argc == 3 ? argv[1] : "";
     const std::string path = argc == 3 ? argv[2] : "";
-    if (command == "read-table" || command == "read-table-keep")
-        return ReadTable(path, command.ends_with("keep"));
+    if (argc == 4 && std::string(argv[1]) == "make-tsv") {
+        MakeTsv(argv[2], argv[3]);
+        return 0;
+    }
+    if (command == "walk-table") return ReadTable(path, TRecordUse::Look);
+    if (command == "read-table") return ReadTable(path, TRecordUse::Copy);
+    if (command == "read-table-keep") return ReadTable(path, TRecordUse::CopyKeep);
     if (command == "read-images" || command == "read-images-keep")
         return ReadImages(path, command.ends_with("keep"));
     if (command == "make-table") {
@@ -101,8 +230,9 @@ int main(int argc, char* argv[]) {
     } else if (command == "make-images") {
         MakeImages(path);
     } else {
-        std::cerr
-            << "usage: bench_readers make-table|make-images|read-table[-keep]|read-images[-keep] FILE\n";
+        std::cerr << "usage: bench_readers "
+                     "make-table|make-images|walk-table|read-table[-keep]|read-images[-keep] FILE\n"
+                     "       bench_readers make-tsv TABLE FILE\n";
         return 2;
     }
     return 0;

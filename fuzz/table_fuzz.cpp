@@ -3,21 +3,32 @@
 
 #include "FuzzInputFile.h"
 #include "datafiles/dbfile.h"
+#include "model/DiscIndex.h"
 
 // Whatever the bytes, no delivered value may hold a line end or the end-of-data
-// byte, nor be a lone tab, and the values together never outgrow the file.
+// byte, nor be a lone tab, and the values together never outgrow the file. The
+// disc index, which reads the whole file at once, must hold exactly the names
+// and records that the record set delivers one by one.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static FuzzInputFile file;
-    TTableRecordset recordset(file.Write(data, size), 0);
+    const std::string& path = file.Write(data, size);
+    TTableRecordset recordset(path, 0);
+    const TDiscIndex index = TDiscIndex::Read(path);
     std::size_t delivered = 0;
-    for (const TStringList* record = recordset.First(); record != nullptr; record = recordset.Next()) {
-        for (const std::string& value : record->Lines()) {
+    int row = 0;
+    for (const TStringList* record = recordset.First(); record != nullptr; record = recordset.Next(), ++row) {
+        if (row == 0 && index.FieldNames() != recordset.FieldNames()) __builtin_trap();
+        if (row >= index.RowCount() || index.ValueCount(row) != record->Count()) __builtin_trap();
+        for (int field = 0; field < record->Count(); ++field) {
+            const std::string& value = record->Strings(field);
             if (value.find_first_of("\r\x1A") != std::string::npos || value == "\t") __builtin_trap();
+            if (index.Value(row, field) != value) __builtin_trap();
             delivered += value.size();
         }
         if (delivered > size) __builtin_trap();
         if (recordset.FieldValue("title") != recordset.ValueAt(recordset.FieldNames().IndexOf("title")))
             __builtin_trap();
     }
+    if (row != index.RowCount()) __builtin_trap();
     return 0;
 }

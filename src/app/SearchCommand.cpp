@@ -3,7 +3,9 @@
 #include <QByteArray>
 #include <algorithm>
 #include <array>
+#include <vector>
 
+#include "datafiles/ByteScan.h"
 #include "model/DiscIndexLoader.h"
 #include "toolkit/TextCodec.h"
 
@@ -25,13 +27,15 @@ public:
         for (const std::string_view value : values) {
             if (!first) Pending += '\t';
             first = false;
+            std::size_t at = Pending.size();
+            Pending += value;
             // A value may hold a tab or a lone LF; as spaces they cannot split
             // the line or its columns.
-            const std::size_t start = Pending.size();
-            Pending += value;
-            std::replace_if(
-                Pending.begin() + static_cast<std::ptrdiff_t>(start), Pending.end(),
-                [](char c) { return c == '\t' || c == '\n'; }, ' ');
+            const char* const data = Pending.data();
+            while ((at = static_cast<std::size_t>(
+                        FindEitherByte(data + at, data + Pending.size(), '\t', '\n') - data)) <
+                   Pending.size())
+                Pending[at++] = ' ';
         }
         Pending += '\n';
         if (Pending.size() >= kBatch) Flush();
@@ -52,17 +56,21 @@ private:
 
 int RunSearch(const TIndexQuery& query, const std::string& indexFile, std::ostream& out,
               std::ostream& problems) {
-    const TDiscIndexLoad load = LoadDiscIndex(indexFile);
-    if (!load.Problem.empty()) problems << "covermenu: " << indexFile << ": " << load.Problem << '\n';
-    const TDiscIndex& index = load.Index;
+    // The disc and category lists are the page's; the search needs neither.
+    const TDiscIndex index = TDiscIndex::Read(indexFile);
+    if (const std::string problem = FindIndexProblem(index); !problem.empty())
+        problems << "covermenu: " << indexFile << ": " << problem << '\n';
     const std::array fields = {index.FieldIndex("cd"), index.FieldIndex("category"),
                                index.FieldIndex("title")};
+    // One pass over each record's first values fetches all three.
+    std::vector<std::string_view> values(static_cast<std::size_t>(std::ranges::max(fields) + 1));
+    const auto valueOf = [&](int field) {
+        return field < 0 ? std::string_view() : values[static_cast<std::size_t>(field)];
+    };
     TResultWriter writer(out);
     for (const int row : SearchIndex(index, query)) {
-        std::array<std::string_view, 3> values;
-        std::transform(fields.begin(), fields.end(), values.begin(),
-                       [&](int field) { return index.Value(row, field); });
-        writer.WriteLine({values[0], values[1], values[2]});
+        index.RowValues(row, values);
+        writer.WriteLine({valueOf(fields[0]), valueOf(fields[1]), valueOf(fields[2])});
     }
     return 0;
 }

@@ -8,10 +8,7 @@
 // lines and values are a dozen bytes on average, too short for memchr's call
 // to pay off.
 
-namespace ByteScanDetail {
-
-constexpr std::uint64_t kOnes = 0x0101010101010101;
-constexpr std::uint64_t kHighBits = 0x8080808080808080;
+constexpr std::size_t kWordBytes = 8;
 
 // Eight bytes with the first of them in the lowest bits, whatever the machine.
 inline std::uint64_t LoadWord(const char* bytes) {
@@ -24,23 +21,52 @@ inline std::uint64_t LoadWord(const char* bytes) {
     return word;
 }
 
-// The high bit set in every byte of `word` that equals `byte`. A borrow can
-// only mark bytes above a real match, so the lowest mark is always one.
-inline std::uint64_t MatchesOf(std::uint64_t word, char byte) {
-    const std::uint64_t x = word ^ (kOnes * static_cast<unsigned char>(byte));
-    return (x - kOnes) & ~x & kHighBits;
+// The high bit set in exactly those bytes of `word` that equal `byte`.
+inline std::uint64_t BytesEqual(std::uint64_t word, char byte) {
+    constexpr std::uint64_t kLow7 = 0x7F7F7F7F7F7F7F7F;
+    const std::uint64_t x = word ^ (0x0101010101010101 * static_cast<unsigned char>(byte));
+    return ~(((x & kLow7) + kLow7) | x | kLow7);
 }
 
-}  // namespace ByteScanDetail
+// One bit for each of the 64 bytes at `bytes` that equals `byte`, the first
+// byte's lowest.
+inline std::uint64_t ByteBits64(const char* bytes, char byte) {
+    std::uint64_t bits = 0;
+    for (std::size_t i = 0; i < 8; ++i) {
+        // Gathers the marks, the high bit of each byte, into one byte.
+        const std::uint64_t gathered =
+            (BytesEqual(LoadWord(bytes + kWordBytes * i), byte) * 0x0002040810204081) >> 56;
+        bits |= gathered << (8 * i);
+    }
+    return bits;
+}
 
-// The first byte in [from, limit) that is `a` or `b`, or `limit`.
+// The position in a word of the first byte that a BytesEqual mask marks.
+inline int FirstMarked(std::uint64_t marks) { return std::countr_zero(marks) / 8; }
+
+// The first byte in [from, limit) that is `a` or `b`, or `limit`. Sixteen
+// bytes a step: most lines end within the first step, so the loop's exit is
+// well predicted, where eight bytes a step would be mispredicted half the time.
 inline const char* FindEitherByte(const char* from, const char* limit, char a, char b) {
-    using namespace ByteScanDetail;
-    while (limit - from >= 8) {
-        const std::uint64_t word = LoadWord(from);
-        const std::uint64_t found = MatchesOf(word, a) | MatchesOf(word, b);
-        if (found != 0) return from + std::countr_zero(found) / 8;
-        from += 8;
+    const auto marksAt = [&](const char* at) {
+        const std::uint64_t word = LoadWord(at);
+        return BytesEqual(word, a) | BytesEqual(word, b);
+    };
+    while (static_cast<std::size_t>(limit - from) >= 2 * kWordBytes) {
+        const std::uint64_t low = marksAt(from);
+        const std::uint64_t high = marksAt(from + kWordBytes);
+        if ((low | high) != 0) {
+            // Which of the two words holds it is a coin toss for short lines:
+            // worked out without a branch.
+            const int lowZeros = std::countr_zero(low);
+            return from + (lowZeros + (lowZeros == 64 ? std::countr_zero(high) : 0)) / 8;
+        }
+        from += 2 * kWordBytes;
+    }
+    if (static_cast<std::size_t>(limit - from) >= kWordBytes) {
+        const std::uint64_t marks = marksAt(from);
+        if (marks != 0) return from + FirstMarked(marks);
+        from += kWordBytes;
     }
     while (from < limit && *from != a && *from != b) ++from;
     return from;

@@ -2,47 +2,24 @@
 
 #include <algorithm>
 
-#include "datafiles/BufferedFile.h"
 #include "datafiles/TableLines.h"
 #include "toolkit/Errors.h"
 
-namespace {
-
-// Read a piece at a time, so that a read failure keeps the data before it,
-// as the streaming reader keeps the lines read before one.
-constexpr std::size_t kReadPiece = 16 * TBufferedFile::BlockSize;
-
-}  // namespace
-
 TDiscIndex TDiscIndex::Read(const std::string& fileName) {
     TDiscIndex index;
-    TBufferedFile file;
-    if (!file.Open(fileName)) return index;
-    const auto size = static_cast<std::size_t>(file.Remaining());
-    index.Bytes = std::make_unique_for_overwrite<char[]>(size);
-    std::size_t done = 0;
-    try {
-        while (done < size) {
-            const std::size_t read =
-                file.ReadUpTo(index.Bytes.get() + done, std::min(kReadPiece, size - done));
-            if (read == 0) break;
-            done += read;
-        }
-    } catch (const EInOutError&) {
-        // What was read before the failure still counts.
-    }
-    file.Close();
-    index.Data = DataOf(std::string_view(index.Bytes.get(), done));
+    index.File = std::make_unique<TFileBytes>();
+    if (!index.File->Open(fileName)) return index;
+    index.Data = DataOf(index.File->Bytes());
 
     TLineCursor lines(index.Data);
     ReadBlock(lines, [&](std::string_view name) {
         index.Names.Add(std::string(name));
         return true;
     });
-    while (!lines.Eof()) {
-        index.RecordStarts.push_back(static_cast<std::size_t>(lines.Position() - index.Data.data()));
-        ReadBlock(lines, [](std::string_view) { return true; });
-    }
+    // Only where each record starts is kept; its values are found when asked for.
+    const char* const end = index.Data.data() + index.Data.size();
+    for (const char* record = lines.Position(); record != end; record = SkipBlock(record, end))
+        index.RecordStarts.push_back(static_cast<std::size_t>(record - index.Data.data()));
     return index;
 }
 

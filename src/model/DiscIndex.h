@@ -8,13 +8,14 @@
 #include <string_view>
 #include <vector>
 
+#include "datafiles/FileBytes.h"
 #include "toolkit/StringList.h"
 
 // The index of the programs of many discs ("index.tbl"), held compactly: the
-// file's data is kept once, in one block, and a record is only where its
-// block starts. A million records of list-of-strings would cost several times
-// the file; this costs the file and eight bytes a record. Values are views
-// into the data, valid as long as the index.
+// file's bytes are kept once, and a record is only where its block starts. A
+// million records of lists of strings would cost several times the file; this
+// costs the file and eight bytes a record. Values are views into the bytes,
+// valid as long as the index.
 class TDiscIndex {
 public:
     TDiscIndex() = default;
@@ -43,8 +44,8 @@ public:
 private:
     std::string_view RecordData(int row) const;
 
-    std::unique_ptr<char[]> Bytes;
-    std::string_view Data;  // up to the end of the data, inside Bytes
+    std::unique_ptr<TFileBytes> File;
+    std::string_view Data;  // the file's bytes up to the end of the data
     TStringList Names;
     std::vector<std::size_t> RecordStarts;  // offsets into Data
 };

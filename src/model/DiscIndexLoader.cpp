@@ -1,11 +1,11 @@
 #include "model/DiscIndexLoader.h"
 
 #include <algorithm>
-#include <optional>
 #include <string_view>
 #include <unordered_set>
 #include <vector>
 
+#include "model/TextNumbering.h"
 #include "toolkit/Errors.h"
 #include "toolkit/TextCompare.h"
 
@@ -33,7 +33,7 @@ public:
     void Add(std::string_view value) {
         if (value.empty() || value == Previous) return;
         Previous = value;
-        if (!Spellings.insert(value).second) return;
+        if (!Spellings.Add(value).second) return;
         if (IsAscii(value)) {
             std::string folded = FoldAscii(value);
             if (AsciiFolded.contains(folded) || EqualsAnyOf(value, NonAscii)) return;
@@ -54,7 +54,7 @@ private:
     }
 
     std::string_view Previous;
-    std::unordered_set<std::string_view> Spellings;  // views into the index, which outlives this
+    TTextNumbering Spellings;  // views into the index, which outlives this
     std::unordered_set<std::string> AsciiFolded;
     std::vector<std::string_view> NonAscii;
     TStringList Kept;
@@ -62,22 +62,31 @@ private:
 
 }  // namespace
 
-TDiscIndexLoad LoadDiscIndex(const std::string& fileName) {
-    TDiscIndexLoad load{TDiscIndex::Read(fileName), {}, {}, {}};
-    const TDiscIndex& index = load.Index;
+TStringList DistinctValues(const TDiscIndex& index, std::string_view fieldName) {
+    const int field = index.FieldIndex(fieldName);
+    TDistinctValues distinct;
+    for (int row = 0; row < index.RowCount(); ++row) distinct.Add(index.Value(row, field));
+    return distinct.Take();
+}
+
+std::string FindIndexProblem(const TDiscIndex& index) {
     const int discField = index.FieldIndex("cd");
     const int categoryField = index.FieldIndex("category");
-    TDistinctValues discs;
-    TDistinctValues categories;
+    const int needed = std::max(discField, categoryField) + 1;
+    std::vector<std::string_view> values(static_cast<std::size_t>(needed));
     for (int row = 0; row < index.RowCount(); ++row) {
-        const std::optional<std::string_view> disc = index.FindValue(row, discField);
-        const std::optional<std::string_view> category = index.FindValue(row, categoryField);
-        if (load.Problem.empty() && (!disc || !category))
-            load.Problem = EListError(disc ? categoryField : discField).what();
-        discs.Add(disc.value_or(std::string_view()));
-        categories.Add(category.value_or(std::string_view()));
+        // The disc is read before the category, so it is the one reported.
+        const int count = index.RowValues(row, values);
+        if (discField < 0 || count <= discField) return EListError(discField).what();
+        if (categoryField < 0 || count <= categoryField) return EListError(categoryField).what();
     }
-    load.Discs = discs.Take();
-    load.Categories = categories.Take();
+    return {};
+}
+
+TDiscIndexLoad LoadDiscIndex(const std::string& fileName) {
+    TDiscIndexLoad load{TDiscIndex::Read(fileName), {}, {}, {}};
+    load.Discs = DistinctValues(load.Index, "cd");
+    load.Categories = DistinctValues(load.Index, "category");
+    load.Problem = FindIndexProblem(load.Index);
     return load;
 }

@@ -9,22 +9,46 @@
 namespace {
 
 char UpperAscii(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
+char LowerAscii(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 
 }  // namespace
 
 bool ContainsText(std::string_view needle, std::string_view text) {
     if (needle.empty()) return true;
     if (needle.size() > text.size()) return false;
-    // Candidates are found by the first byte in either case, then checked.
-    const char first = UpperAscii(needle[0]);
-    const char firstLower = first >= 'A' && first <= 'Z' ? static_cast<char>(first - 'A' + 'a') : first;
-    const char* const lastStart = text.data() + (text.size() - needle.size()) + 1;
+    // A candidate start has the needle's first byte there and its last byte
+    // where the needle would end, each in either case. Eight starts are tried
+    // at a time, and only candidates are compared whole.
+    const auto cases = [](char c) { return std::pair{UpperAscii(c), LowerAscii(c)}; };
+    const auto [firstUpper, firstLower] = cases(needle.front());
+    const auto [lastUpper, lastLower] = cases(needle.back());
+    const std::size_t tail = needle.size() - 1;
     const auto same = [](char a, char b) { return UpperAscii(a) == UpperAscii(b); };
-    for (const char* candidate = text.data();; ++candidate) {
-        candidate = FindEitherByte(candidate, lastStart, first, firstLower);
-        if (candidate == lastStart) return false;
-        if (std::equal(needle.begin() + 1, needle.end(), candidate + 1, same)) return true;
-    }
+    const auto matchesAt = [&](const char* start) {
+        return std::equal(needle.begin(), needle.end(), start, same);
+    };
+    // Of the eight starts from `start`, those not below `skipped`.
+    const auto anyOfWord = [&](const char* start, int skipped) {
+        const std::uint64_t firsts = LoadWord(start);
+        const std::uint64_t lasts = LoadWord(start + tail);
+        std::uint64_t candidates = (BytesEqual(firsts, firstUpper) | BytesEqual(firsts, firstLower)) &
+                                   (BytesEqual(lasts, lastUpper) | BytesEqual(lasts, lastLower));
+        candidates &= ~std::uint64_t{0} << (8 * skipped);
+        for (; candidates != 0; candidates &= candidates - 1)
+            if (matchesAt(start + FirstMarked(candidates))) return true;
+        return false;
+    };
+
+    const char* const lastStart = text.data() + (text.size() - tail);
+    if (text.size() < tail + kWordBytes)
+        return std::any_of(text.data(), lastStart, [&](const char& c) { return matchesAt(&c); });
+    const char* start = text.data();
+    for (; static_cast<std::size_t>(lastStart - start) >= kWordBytes; start += kWordBytes)
+        if (anyOfWord(start, 0)) return true;
+    // The last few starts: the word that ends with the last start, with the
+    // starts already tried left out.
+    const char* const lastWord = lastStart - kWordBytes;
+    return start < lastStart && anyOfWord(lastWord, static_cast<int>(start - lastWord));
 }
 
 std::vector<int> SearchIndex(const TDiscIndex& index, const TIndexQuery& query) {
@@ -45,7 +69,7 @@ std::vector<int> SearchIndex(const TDiscIndex& index, const TIndexQuery& query) 
     };
 
     std::vector<int> rows;
-    std::vector<std::string_view> sortTexts;
+    TTextOrder order;
     for (int row = 0; row < index.RowCount(); ++row) {
         index.RowValues(row, std::span(values).first(static_cast<std::size_t>(width)));
         if (!query.Disc.empty() && valueOf(disc) != query.Disc) continue;
@@ -55,11 +79,7 @@ std::vector<int> SearchIndex(const TDiscIndex& index, const TIndexQuery& query) 
         if (!query.Category.empty() && valueOf(category) != query.Category) continue;
         if (!query.Licence.empty() && valueOf(licence) != "yes") continue;
         rows.push_back(row);
-        sortTexts.push_back(valueOf(sort));
+        order.Add(valueOf(sort));
     }
-    const std::vector<int> order = StableOrderByText(sortTexts);
-    std::vector<int> sorted(rows.size());
-    std::transform(order.begin(), order.end(), sorted.begin(),
-                   [&](int i) { return rows[static_cast<std::size_t>(i)]; });
-    return sorted;
+    return order.Sort(rows);
 }

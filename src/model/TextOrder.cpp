@@ -3,43 +3,14 @@
 #include <QCollator>
 #include <QString>
 #include <algorithm>
-#include <bit>
 #include <cstdint>
-#include <functional>
 #include <numeric>
+#include <span>
 
 #include "toolkit/TextCodec.h"
 #include "toolkit/TextCompare.h"
 
 namespace {
-
-// Each different byte string once, in order of first appearance, and which
-// of them every text is. Sorting then deals with the few hundred disc numbers
-// of a million rows, not with the million rows.
-struct TDistinctTexts {
-    std::vector<std::string_view> Texts;
-    std::vector<std::uint32_t> Ids;  // per input text, an index into Texts
-};
-
-TDistinctTexts DistinctTexts(std::span<const std::string_view> texts) {
-    TDistinctTexts distinct;
-    distinct.Ids.reserve(texts.size());
-    // Open addressing, at most half full: no allocation per entry.
-    const std::size_t tableSize = std::bit_ceil(std::max<std::size_t>(2 * texts.size(), 16));
-    std::vector<std::uint32_t> table(tableSize, 0);  // 0 empty, else id + 1
-    const std::hash<std::string_view> hash;
-    for (const std::string_view text : texts) {
-        std::size_t slot = hash(text) & (tableSize - 1);
-        while (table[slot] != 0 && distinct.Texts[table[slot] - 1] != text)
-            slot = (slot + 1) & (tableSize - 1);
-        if (table[slot] == 0) {
-            distinct.Texts.push_back(text);
-            table[slot] = static_cast<std::uint32_t>(distinct.Texts.size());
-        }
-        distinct.Ids.push_back(table[slot] - 1);
-    }
-    return distinct;
-}
 
 // All texts decoded in one go, CR between them (a value never holds one).
 std::vector<QStringView> DecodeAll(std::span<const std::string_view> texts, QString& storage) {
@@ -108,15 +79,13 @@ std::vector<std::uint32_t> Ranks(std::span<const std::string_view> texts) {
 
 }  // namespace
 
-std::vector<int> StableOrderByText(std::span<const std::string_view> texts) {
-    const TDistinctTexts distinct = DistinctTexts(texts);
-    const std::vector<std::uint32_t> ranks = Ranks(distinct.Texts);
+std::vector<int> TTextOrder::Sort(const std::vector<int>& items) const {
+    const std::vector<std::uint32_t> ranks = Ranks(Texts.Texts());
     // A counting sort by rank: linear, and stable as the order asks.
-    std::vector<std::size_t> starts(distinct.Texts.size() + 1, 0);
-    for (const std::uint32_t id : distinct.Ids) ++starts[ranks[id] + 1];
+    std::vector<std::size_t> starts(Texts.Texts().size() + 1, 0);
+    for (const std::uint32_t number : Numbers) ++starts[ranks[number] + 1];
     std::partial_sum(starts.begin(), starts.end(), starts.begin());
-    std::vector<int> order(texts.size());
-    for (std::size_t i = 0; i < texts.size(); ++i)
-        order[starts[ranks[distinct.Ids[i]]]++] = static_cast<int>(i);
-    return order;
+    std::vector<int> sorted(items.size());
+    for (std::size_t i = 0; i < items.size(); ++i) sorted[starts[ranks[Numbers[i]]]++] = items[i];
+    return sorted;
 }

@@ -11,6 +11,15 @@
 
 namespace {
 
+// The positions of `texts` in their sorted order.
+std::vector<int> Order(const std::vector<std::string_view>& texts) {
+    TTextOrder order;
+    for (const std::string_view text : texts) order.Add(text);
+    std::vector<int> positions(texts.size());
+    std::iota(positions.begin(), positions.end(), 0);
+    return order.Sort(positions);
+}
+
 // The order holds for every neighbouring pair: the desktop's collator puts
 // the first before the second, or holds them equal and the first came first.
 void ExpectStableCollatorOrder(const std::vector<std::string_view>& texts, const std::vector<int>& order) {
@@ -30,12 +39,12 @@ void ExpectStableCollatorOrder(const std::vector<std::string_view>& texts, const
     }
 }
 
-TEST(StableOrderByTextTest, FollowsTheDesktopOrderIgnoringCase) {
+TEST(TextOrderTest, FollowsTheDesktopOrderIgnoringCase) {
     const std::vector<std::string_view> texts = {"b", "A", "a", "C", "B", "", "100", "99", "20"};
-    EXPECT_EQ(StableOrderByText(texts), (std::vector<int>{5, 6, 8, 7, 1, 2, 0, 4, 3}));
+    EXPECT_EQ(Order(texts), (std::vector<int>{5, 6, 8, 7, 1, 2, 0, 4, 3}));
 }
 
-TEST(StableOrderByTextTest, KeepsTextsTheDesktopHoldsEqualInTheirOrder) {
+TEST(TextOrderTest, KeepsTextsTheDesktopHoldsEqualInTheirOrder) {
     // Croatian letters in both cases, Windows-1250: Č č Ć ć Đ đ Š š Ž ž.
     const std::vector<std::string_view> texts = {"\xE8ips",
                                                  "Cres",
@@ -63,17 +72,22 @@ TEST(StableOrderByTextTest, KeepsTextsTheDesktopHoldsEqualInTheirOrder) {
                                                  "zagreb",
                                                  " Cres",
                                                  "Cres "};
-    ExpectStableCollatorOrder(texts, StableOrderByText(texts));
+    ExpectStableCollatorOrder(texts, Order(texts));
 }
 
-TEST(StableOrderByTextTest, ManyRepeatsOfFewTexts) {
+TEST(TextOrderTest, ManyRepeatsOfFewTexts) {
     const std::vector<std::string_view> words = {"Igre",     "igre",     "Alati",   "ALATI",
                                                  "Internet", "\x8Akola", "\x9Akola"};
     std::vector<std::string_view> texts;
     for (std::size_t i = 0; i < 1000; ++i) texts.push_back(words[(i * 7 + i / 3) % words.size()]);
-    ExpectStableCollatorOrder(texts, StableOrderByText(texts));
+    ExpectStableCollatorOrder(texts, Order(texts));
 }
 
-TEST(StableOrderByTextTest, NoTexts) { EXPECT_EQ(StableOrderByText({}), std::vector<int>{}); }
+TEST(TextOrderTest, SortsTheItemsGiven) {
+    TTextOrder order;
+    for (const char* text : {"b", "a", "B", "c"}) order.Add(text);
+    EXPECT_EQ(order.Sort({40, 10, 30, 20}), (std::vector<int>{10, 40, 30, 20}));
+    EXPECT_EQ(TTextOrder().Sort({}), std::vector<int>{});
+}
 
 }  // namespace

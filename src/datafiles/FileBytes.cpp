@@ -1,0 +1,45 @@
+#include "datafiles/FileBytes.h"
+
+#include <algorithm>
+
+#include "datafiles/BufferedFile.h"
+#include "toolkit/Errors.h"
+
+namespace {
+
+// Read a piece at a time, so that a failure keeps the data before it.
+constexpr std::size_t kReadPiece = 16 * TBufferedFile::BlockSize;
+
+}  // namespace
+
+bool TFileBytes::Open(const std::string& fileName) {
+    TBufferedFile file;
+    if (!file.Open(fileName)) return false;
+    const auto size = static_cast<std::size_t>(file.Remaining());
+    if (size > TBufferedFile::BlockSize && Map(fileName, size)) return true;
+
+    Copy = std::make_unique_for_overwrite<char[]>(size);
+    std::size_t done = 0;
+    try {
+        while (done < size) {
+            const std::size_t read = file.ReadUpTo(Copy.get() + done, std::min(kReadPiece, size - done));
+            if (read == 0) break;
+            done += read;
+        }
+    } catch (const EInOutError&) {
+        // What was read before the failure still counts.
+    }
+    View = std::string_view(Copy.get(), done);
+    return true;
+}
+
+bool TFileBytes::Map(const std::string& fileName, std::size_t size) {
+    Mapped.setFileName(QFile::decodeName(fileName.c_str()));
+    if (!Mapped.open(QIODevice::ReadOnly)) return false;
+    const uchar* bytes = Mapped.map(0, static_cast<qint64>(size));
+    // The mapping outlives the open file.
+    Mapped.close();
+    if (bytes == nullptr) return false;
+    View = std::string_view(reinterpret_cast<const char*>(bytes), size);
+    return true;
+}

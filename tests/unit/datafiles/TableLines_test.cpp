@@ -1,0 +1,75 @@
+#include "datafiles/TableLines.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+std::vector<std::string> AllLines(const std::string& data) {
+    TLineCursor lines(data);
+    std::vector<std::string> read;
+    while (!lines.Eof()) read.emplace_back(lines.ReadLine());
+    return read;
+}
+
+// The cursor takes its CRs 64 bytes at a time: every line end must be found
+// wherever it falls in such a block, an LF right after it included.
+TEST(LineCursorTest, FindsLineEndsAtEveryPlaceInABlock) {
+    for (std::size_t length = 0; length <= 200; ++length) {
+        const std::string first(length, 'x');
+        for (const std::string lineEnd : {"\r", "\r\n"}) {
+            const std::string data = first + lineEnd + "y\r\n\nz" + lineEnd + first + "\r";
+            EXPECT_EQ(AllLines(data), (std::vector<std::string>{first, "y", "\nz", first}))
+                << length << " bytes, line end " << lineEnd.size();
+        }
+    }
+}
+
+TEST(LineCursorTest, EmptyDataHasNoLines) { EXPECT_EQ(AllLines(""), std::vector<std::string>{}); }
+
+// A small deterministic generator, so that a failure names its input.
+class TRandomTable {
+public:
+    explicit TRandomTable(std::uint32_t seed) : State(seed) {}
+    std::string Bytes(std::size_t length) {
+        static const char kAlphabet[] = {'a', 'b', '\t', '\t', '\r', '\r', '\n', ' '};
+        std::string bytes;
+        for (std::size_t i = 0; i < length; ++i) {
+            State = State * 1103515245 + 12345;
+            bytes += kAlphabet[(State >> 16) % sizeof kAlphabet];
+        }
+        return bytes;
+    }
+
+private:
+    std::uint32_t State;
+};
+
+// SkipBlock looks only at tabs; it must end each block exactly where reading
+// the block line by line ends it.
+TEST(SkipBlockTest, EndsABlockWhereReadingItLineByLineDoes) {
+    TRandomTable random(7);
+    for (int sample = 0; sample < 2000; ++sample) {
+        const std::string data = random.Bytes(static_cast<std::size_t>(sample % 150));
+        const char* const end = data.data() + data.size();
+        TLineCursor lines(data);
+        while (!lines.Eof()) {
+            const char* const start = lines.Position();
+            ReadBlock(lines, [](std::string_view) { return true; });
+            ASSERT_EQ(SkipBlock(start, end) - data.data(), lines.Position() - data.data())
+                << "block at " << start - data.data() << " of sample " << sample;
+        }
+    }
+}
+
+TEST(DataOfTest, EndsAtTheFirstEndOfDataByte) {
+    EXPECT_EQ(DataOf("ab\x1A"
+                     "cd\x1A"),
+              "ab");
+    EXPECT_EQ(DataOf("abc"), "abc");
+    EXPECT_EQ(DataOf("\x1A"), "");
+}
+
+}  // namespace
