@@ -18,8 +18,8 @@ std::string IndexFile;
 std::string Keyword;  // UTF-8 on the command line, the code page in the query
 
 const TDiscIndex& LoadedIndex() {
-    static const TDiscIndexLoad load = LoadDiscIndex(IndexFile);
-    return load.Index;
+    static const TDiscIndex index = TDiscIndex::Read(IndexFile);
+    return index;
 }
 
 void ReadIndex(benchmark::State& state) {

@@ -3,6 +3,11 @@
 #include <bit>
 #include <cstdint>
 #include <cstring>
+#include <string_view>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 // Finding bytes in the tables' text eight at a time in a register. Table
 // lines and values are a dozen bytes on average, too short for memchr's call
@@ -29,8 +34,9 @@ inline std::uint64_t BytesEqual(std::uint64_t word, char byte) {
 }
 
 // One bit for each of the 64 bytes at `bytes` that equals `byte`, the first
-// byte's lowest.
-inline std::uint64_t ByteBits64(const char* bytes, char byte) {
+// byte's lowest: the form that builds everywhere, and the reference for the
+// one below.
+inline std::uint64_t ByteBits64Portable(const char* bytes, char byte) {
     std::uint64_t bits = 0;
     for (std::size_t i = 0; i < 8; ++i) {
         // Gathers the marks, the high bit of each byte, into one byte.
@@ -39,6 +45,23 @@ inline std::uint64_t ByteBits64(const char* bytes, char byte) {
         bits |= gathered << (8 * i);
     }
     return bits;
+}
+
+// The same, where the processor compares sixteen bytes at once and hands the
+// results over as bits: a quarter of the work of gathering them from words.
+inline std::uint64_t ByteBits64(const char* bytes, char byte) {
+#if defined(__SSE2__)
+    const __m128i wanted = _mm_set1_epi8(byte);
+    std::uint64_t bits = 0;
+    for (int i = 0; i < 4; ++i) {
+        const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + 16 * i));
+        const auto found = static_cast<std::uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(chunk, wanted)));
+        bits |= std::uint64_t{found} << (16 * i);
+    }
+    return bits;
+#else
+    return ByteBits64Portable(bytes, byte);
+#endif
 }
 
 // The position in a word of the first byte that a BytesEqual mask marks.
@@ -75,3 +98,46 @@ inline const char* FindEitherByte(const char* from, const char* limit, char a, c
 inline const char* FindByte(const char* from, const char* limit, char byte) {
     return FindEitherByte(from, limit, byte, byte);
 }
+
+// The places of one byte value in data in memory, front to back, found 64
+// bytes at a time as one bit each: the places within those bytes are then
+// taken without a search, and without the mispredicted branch that ends a
+// search within a dozen bytes.
+class TByteFinder {
+public:
+    TByteFinder() = default;
+    TByteFinder(std::string_view data, char byte)
+        : End(data.data() + data.size()), Byte(byte), Block(data.data()), Found(FoundInBlock()) {}
+
+    // The first place at or after `from` that holds the byte, or the end of
+    // the data. `from` never goes back before an earlier one.
+    const char* Next(const char* from) {
+        if (from - Block >= kBlockBytes) {
+            Block = from;
+            Found = FoundInBlock();
+        } else if (from > Block) {
+            Found &= ~std::uint64_t{0} << (from - Block);
+        }
+        while (Found == 0) {
+            if (End - Block <= kBlockBytes) return End;
+            Block += kBlockBytes;
+            Found = FoundInBlock();
+        }
+        return Block + std::countr_zero(Found);
+    }
+
+private:
+    static constexpr std::ptrdiff_t kBlockBytes = 64;
+
+    std::uint64_t FoundInBlock() const {
+        if (End - Block >= kBlockBytes) return ByteBits64(Block, Byte);
+        std::uint64_t found = 0;
+        for (std::ptrdiff_t i = 0; i < End - Block; ++i) found |= std::uint64_t{Block[i] == Byte} << i;
+        return found;
+    }
+
+    const char* End = nullptr;
+    char Byte = 0;
+    const char* Block = nullptr;  // the 64 bytes that Found describes
+    std::uint64_t Found = 0;      // their bytes equal to Byte, less those passed
+};

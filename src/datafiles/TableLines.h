@@ -26,37 +26,23 @@ inline bool IsTabLine(std::string_view line) { return line.size() == 1 && line[0
 
 // Lines of data that lies in memory, front to back. A line ends at CR, and
 // one LF right after the CR belongs to the line end; a lone LF is text.
-//
-// The CRs are found 64 bytes at a time as one bit each, so that the lines in
-// those bytes are then taken without a search, and without the mispredicted
-// branch that ends a search within a dozen bytes.
 class TLineCursor {
 public:
     TLineCursor() = default;
     explicit TLineCursor(std::string_view data)
-        : Cursor(data.data()), End(data.data() + data.size()), Block(data.data()), Ends(EndsInBlock()) {}
+        : Cursor(data.data()), End(data.data() + data.size()), CarriageReturns(data, '\r') {}
 
     bool Eof() const { return Cursor == End; }
     const char* Position() const { return Cursor; }
     const char* Limit() const { return End; }
 
     // Where the next line's text ends: its CR, or the end of the data.
-    const char* LineEnd() {
-        while (Ends == 0) {
-            if (End - Block <= kBlockBytes) return End;
-            Block += kBlockBytes;
-            Ends = EndsInBlock();
-            // An LF after a CR at the end of the last block may have moved the cursor in.
-            if (Cursor > Block) Ends &= ~std::uint64_t{0} << (Cursor - Block);
-        }
-        return Block + std::countr_zero(Ends);
-    }
-    // The text up to `lineEnd`, which LineEnd just gave, moving past the line end.
+    const char* LineEnd() { return CarriageReturns.Next(Cursor); }
+    // The text up to `lineEnd`, from LineEnd, moving past the line end.
     std::string_view TakeLine(const char* lineEnd) {
         const std::string_view line(Cursor, static_cast<std::size_t>(lineEnd - Cursor));
         Cursor = lineEnd;
         if (Cursor < End) {
-            Ends &= Ends - 1;
             ++Cursor;
             SkipLineFeed();
         }
@@ -70,38 +56,44 @@ public:
     }
 
 private:
-    static constexpr std::ptrdiff_t kBlockBytes = 64;
-
-    std::uint64_t EndsInBlock() const {
-        if (End - Block >= kBlockBytes) return ByteBits64(Block, '\r');
-        std::uint64_t ends = 0;
-        for (std::ptrdiff_t i = 0; i < End - Block; ++i) ends |= std::uint64_t{Block[i] == '\r'} << i;
-        return ends;
-    }
-
     const char* Cursor = nullptr;
     const char* End = nullptr;
-    const char* Block = nullptr;  // the 64 bytes that Ends describes
-    std::uint64_t Ends = 0;       // the CRs from the cursor to the end of the block
+    TByteFinder CarriageReturns;
 };
 
-// Just past the block that starts at `from`: past the line end of its tab
-// line, or at `end` when no tab line closes it. This is the block rule for a
-// reader that wants where blocks lie and not their lines: it looks at the tabs
-// only, and a tab is a tab line when a line starts at it (at `from`, after a
-// CR, or after the LF of a CR LF) and a CR or the end follows it.
-inline const char* SkipBlock(const char* from, const char* end) {
-    for (const char* tab = from;; ++tab) {
-        tab = static_cast<const char*>(std::memchr(tab, '\t', static_cast<std::size_t>(end - tab)));
-        if (tab == nullptr) return end;
-        const bool startsLine =
-            tab == from || tab[-1] == '\r' || (tab[-1] == '\n' && tab - 2 >= from && tab[-2] == '\r');
-        if (!startsLine || (tab + 1 != end && tab[1] != '\r')) continue;
-        TLineCursor rest(std::string_view(tab, static_cast<std::size_t>(end - tab)));
-        rest.ReadLine();
-        return rest.Position();
+// Where the blocks of data in memory lie, for a reader that wants that and not
+// their lines. This is the block rule applied to the tabs alone: a tab is a
+// tab line when a line starts at it (at the block's start, after a CR, or
+// after the LF of a CR LF) and a CR or the end of the data follows it.
+class TBlockCursor {
+public:
+    TBlockCursor(std::string_view data, const char* position)
+        : Cursor(position), End(data.data() + data.size()), Tabs(data, '\t') {}
+
+    bool Eof() const { return Cursor == End; }
+    const char* Position() const { return Cursor; }
+
+    // Past the block at the cursor: past the line end of its tab line, or to
+    // the end of the data when no tab line closes it.
+    void SkipBlock() {
+        const char* const from = Cursor;
+        for (const char* tab = Tabs.Next(from); tab != End; tab = Tabs.Next(tab + 1)) {
+            const bool startsLine =
+                tab == from || tab[-1] == '\r' || (tab[-1] == '\n' && tab - 2 >= from && tab[-2] == '\r');
+            if (!startsLine || (tab + 1 != End && tab[1] != '\r')) continue;
+            TLineCursor rest(std::string_view(tab, static_cast<std::size_t>(End - tab)));
+            rest.ReadLine();
+            Cursor = rest.Position();
+            return;
+        }
+        Cursor = End;
     }
-}
+
+private:
+    const char* Cursor;
+    const char* End;
+    TByteFinder Tabs;
+};
 
 // Reads one block from `lines` (anything with Eof and ReadLine): hands each
 // line to `take` in file order, up to the tab line that closes the block or

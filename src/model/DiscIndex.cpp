@@ -17,9 +17,8 @@ TDiscIndex TDiscIndex::Read(const std::string& fileName) {
         return true;
     });
     // Only where each record starts is kept; its values are found when asked for.
-    const char* const end = index.Data.data() + index.Data.size();
-    for (const char* record = lines.Position(); record != end; record = SkipBlock(record, end))
-        index.RecordStarts.push_back(static_cast<std::size_t>(record - index.Data.data()));
+    for (TBlockCursor records(index.Data, lines.Position()); !records.Eof(); records.SkipBlock())
+        index.RecordStarts.push_back(static_cast<std::size_t>(records.Position() - index.Data.data()));
     return index;
 }
 

@@ -9,39 +9,37 @@
 namespace {
 
 char UpperAscii(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
-char LowerAscii(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 
 }  // namespace
 
 bool ContainsText(std::string_view needle, std::string_view text) {
     if (needle.empty()) return true;
     if (needle.size() > text.size()) return false;
-    // A candidate start has the needle's first byte there and its last byte
-    // where the needle would end, each in either case. Eight starts are tried
-    // at a time, and only candidates are compared whole.
-    const auto cases = [](char c) { return std::pair{UpperAscii(c), LowerAscii(c)}; };
-    const auto [firstUpper, firstLower] = cases(needle.front());
-    const auto [lastUpper, lastLower] = cases(needle.back());
-    const std::size_t tail = needle.size() - 1;
     const auto same = [](char a, char b) { return UpperAscii(a) == UpperAscii(b); };
     const auto matchesAt = [&](const char* start) {
         return std::equal(needle.begin(), needle.end(), start, same);
     };
+    const std::size_t tail = needle.size() - 1;
+    const char* const lastStart = text.data() + (text.size() - tail);
+    if (text.size() < tail + kWordBytes)
+        return std::any_of(text.data(), lastStart, [&](const char& c) { return matchesAt(&c); });
+
+    // Candidate starts have the needle's first byte there and its last byte
+    // where the needle would end, eight starts at a time. Setting bit 5 of
+    // every byte makes a letter match in either case; what else it lets
+    // through is turned down by the whole comparison.
+    constexpr std::uint64_t kBit5 = 0x2020202020202020;
+    const char first = static_cast<char>(needle.front() | 0x20);
+    const char last = static_cast<char>(needle.back() | 0x20);
     // Of the eight starts from `start`, those not below `skipped`.
     const auto anyOfWord = [&](const char* start, int skipped) {
-        const std::uint64_t firsts = LoadWord(start);
-        const std::uint64_t lasts = LoadWord(start + tail);
-        std::uint64_t candidates = (BytesEqual(firsts, firstUpper) | BytesEqual(firsts, firstLower)) &
-                                   (BytesEqual(lasts, lastUpper) | BytesEqual(lasts, lastLower));
+        std::uint64_t candidates =
+            BytesEqual(LoadWord(start) | kBit5, first) & BytesEqual(LoadWord(start + tail) | kBit5, last);
         candidates &= ~std::uint64_t{0} << (8 * skipped);
         for (; candidates != 0; candidates &= candidates - 1)
             if (matchesAt(start + FirstMarked(candidates))) return true;
         return false;
     };
-
-    const char* const lastStart = text.data() + (text.size() - tail);
-    if (text.size() < tail + kWordBytes)
-        return std::any_of(text.data(), lastStart, [&](const char& c) { return matchesAt(&c); });
     const char* start = text.data();
     for (; static_cast<std::size_t>(lastStart - start) >= kWordBytes; start += kWordBytes)
         if (anyOfWord(start, 0)) return true;

@@ -13,40 +13,52 @@ std::uint64_t HashText(std::string_view text) {
         hash = (hash ^ LoadWord(text.data() + i)) * 0xBF58476D1CE4E5B9;
     std::uint64_t rest = 0;
     for (std::size_t j = text.size(); j > i; --j) rest = rest << 8 | static_cast<unsigned char>(text[j - 1]);
-    hash = (hash ^ rest) * 0x94D049BB133111EB;
-    return hash ^ (hash >> 31);
+    // The table takes the low bits: every input bit must reach them.
+    hash ^= rest;
+    hash = (hash ^ (hash >> 33)) * 0xFF51AFD7ED558CCD;
+    hash = (hash ^ (hash >> 33)) * 0xC4CEB9FE1A85EC53;
+    return hash ^ (hash >> 33);
 }
 
 }  // namespace
 
-std::size_t TTextNumbering::SlotOf(std::string_view text) const {
+std::size_t TTextNumbering::SlotOf(std::string_view text, std::uint32_t hash) const {
     const std::size_t mask = Table.size() - 1;
-    std::size_t slot = static_cast<std::size_t>(HashText(text)) & mask;
-    while (Table[slot] != 0 && Items[Table[slot] - 1] != text) slot = (slot + 1) & mask;
+    std::size_t slot = hash & mask;
+    // The texts lie all over the index; one is looked at only when its hash matches.
+    while (Table[slot] != 0 && (HashOf(Table[slot]) != hash || Items[NumberOf(Table[slot])] != text))
+        slot = (slot + 1) & mask;
     return slot;
 }
 
 std::pair<std::uint32_t, bool> TTextNumbering::Add(std::string_view text) {
     // Rows of one disc or category often follow each other.
     if (!Items.empty() && Items[Last] == text) return {Last, false};
-    std::size_t slot = SlotOf(text);
-    if (Table[slot] != 0) {
-        Last = Table[slot] - 1;
-        return {Last, false};
+    const auto hash = static_cast<std::uint32_t>(HashText(text));
+    std::size_t slot = SlotOf(text, hash);
+    if (Table[slot] == 0) {
+        // At most half full, so a probe ends soon.
+        if (2 * (Items.size() + 1) > Table.size()) {
+            Grow();
+            slot = SlotOf(text, hash);
+        }
+        Items.push_back(text);
+        Table[slot] = Entry(hash, static_cast<std::uint32_t>(Items.size() - 1));
+        Last = NumberOf(Table[slot]);
+        return {Last, true};
     }
-    // At most half full, so a probe ends soon.
-    if (2 * (Items.size() + 1) > Table.size()) {
-        Grow();
-        slot = SlotOf(text);
-    }
-    Items.push_back(text);
-    Table[slot] = static_cast<std::uint32_t>(Items.size());
-    Last = Table[slot] - 1;
-    return {Last, true};
+    Last = NumberOf(Table[slot]);
+    return {Last, false};
 }
 
 void TTextNumbering::Grow() {
-    Table.assign(2 * Table.size(), 0);
-    for (std::size_t i = 0; i < Items.size(); ++i)
-        Table[SlotOf(Items[i])] = static_cast<std::uint32_t>(i + 1);
+    std::vector<std::uint64_t> old(2 * Table.size(), 0);
+    old.swap(Table);
+    const std::size_t mask = Table.size() - 1;
+    for (const std::uint64_t entry : old) {
+        if (entry == 0) continue;
+        std::size_t slot = HashOf(entry) & mask;
+        while (Table[slot] != 0) slot = (slot + 1) & mask;
+        Table[slot] = entry;
+    }
 }

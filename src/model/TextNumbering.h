@@ -15,10 +15,16 @@ public:
     const std::vector<std::string_view>& Texts() const { return Items; }
 
 private:
-    std::size_t SlotOf(std::string_view text) const;
+    // A slot holds the text's hash and its number plus one; 0 is empty.
+    static std::uint64_t Entry(std::uint32_t hash, std::uint32_t number) {
+        return std::uint64_t{hash} << 32 | (number + 1U);
+    }
+    static std::uint32_t HashOf(std::uint64_t entry) { return static_cast<std::uint32_t>(entry >> 32); }
+    static std::uint32_t NumberOf(std::uint64_t entry) { return static_cast<std::uint32_t>(entry) - 1; }
+    std::size_t SlotOf(std::string_view text, std::uint32_t hash) const;
     void Grow();
 
-    std::vector<std::uint32_t> Table = std::vector<std::uint32_t>(16, 0);  // 0 empty, else number + 1
+    std::vector<std::uint64_t> Table = std::vector<std::uint64_t>(16, 0);
     std::vector<std::string_view> Items;
     std::uint32_t Last = 0;  // the number Add gave last
 };

@@ -47,20 +47,34 @@ private:
     std::uint32_t State;
 };
 
-// SkipBlock looks only at tabs; it must end each block exactly where reading
-// the block line by line ends it.
-TEST(SkipBlockTest, EndsABlockWhereReadingItLineByLineDoes) {
+// The block cursor looks only at tabs; it must end each block exactly where
+// reading the block line by line ends it.
+TEST(BlockCursorTest, EndsEachBlockWhereReadingItLineByLineDoes) {
     TRandomTable random(7);
     for (int sample = 0; sample < 2000; ++sample) {
         const std::string data = random.Bytes(static_cast<std::size_t>(sample % 150));
-        const char* const end = data.data() + data.size();
         TLineCursor lines(data);
+        TBlockCursor blocks(data, data.data());
         while (!lines.Eof()) {
-            const char* const start = lines.Position();
+            const std::ptrdiff_t start = lines.Position() - data.data();
             ReadBlock(lines, [](std::string_view) { return true; });
-            ASSERT_EQ(SkipBlock(start, end) - data.data(), lines.Position() - data.data())
-                << "block at " << start - data.data() << " of sample " << sample;
+            ASSERT_FALSE(blocks.Eof()) << "block at " << start << " of sample " << sample;
+            blocks.SkipBlock();
+            ASSERT_EQ(blocks.Position() - data.data(), lines.Position() - data.data())
+                << "block at " << start << " of sample " << sample;
         }
+        EXPECT_TRUE(blocks.Eof());
+    }
+}
+
+// The fast form of finding a byte in 64 must agree with the one every
+// machine builds.
+TEST(ByteBitsTest, FastAndPortableFormsAgree) {
+    TRandomTable random(11);
+    for (int sample = 0; sample < 500; ++sample) {
+        const std::string bytes = random.Bytes(64);
+        for (const char byte : {'\t', '\r', '\n', 'a'})
+            ASSERT_EQ(ByteBits64(bytes.data(), byte), ByteBits64Portable(bytes.data(), byte)) << sample;
     }
 }
 
