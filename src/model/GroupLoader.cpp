@@ -50,37 +50,56 @@ private:
     std::exception_ptr Failure;
 };
 
-}  // namespace
+void ReadCategoryTable(TGroup& group, const std::string& baseName) {
+    const TTableFile table(baseName + ".tbl");
+    const auto records = table.OpenRecordset(0);
+    // A run of neighbouring records with the same value is one category. The
+    // first record always opens one, so an empty first value loses nothing.
+    std::optional<std::string> previous;
+    TCategory* current = nullptr;
+    for (const TStringList* record = records->First(); record != nullptr; record = records->Next()) {
+        const std::string& value = records->FieldValue("category");
+        if (value != previous) {
+            previous = value;
+            current = &group.Categories(group.AddNewCategory());
+            current->SetName(value);
+        }
+        current->AddNewProgram().Values().Assign(*record);
+    }
+}
 
-void LoadGroups(TGroups& groups, const std::string& dataDirectory) {
+std::string BaseName(const std::string& dataDirectory, int n) { return dataDirectory + std::to_string(n); }
+
+void LoadEveryGroup(TGroups& groups, const std::string& dataDirectory, bool withPictures) {
     ReadGroupTable(groups, dataDirectory);
     FirstFailure failure;
     failure.Run([&] { ReadButtonPictures(groups, dataDirectory); });
-    for (int n = 0; n < groups.Count(); ++n) failure.Run([&] { LoadCategoryTable(groups, dataDirectory, n); });
+    for (int n = 0; n < groups.Count(); ++n)
+        failure.Run([&] {
+            if (withPictures)
+                LoadCategoryTable(groups, dataDirectory, n);
+            else
+                ReadCategoryTable(*groups.Items(n), BaseName(dataDirectory, n));
+        });
     failure.RaiseIfAny();
+}
+
+}  // namespace
+
+void LoadGroups(TGroups& groups, const std::string& dataDirectory) { LoadEveryGroup(groups, dataDirectory, true); }
+
+void LoadGroupsWithoutPictures(TGroups& groups, const std::string& dataDirectory) {
+    LoadEveryGroup(groups, dataDirectory, false);
 }
 
 void LoadCategoryTable(TGroups& groups, const std::string& dataDirectory, int n) {
     TGroup& group = *groups.Items(n);
-    const std::string baseName = dataDirectory + std::to_string(n);
-    {
-        const TTableFile table(baseName + ".tbl");
-        const auto records = table.OpenRecordset(0);
-        // A run of neighbouring records with the same value is one category. The
-        // first record always opens one, so an empty first value loses nothing.
-        std::optional<std::string> previous;
-        TCategory* current = nullptr;
-        for (const TStringList* record = records->First(); record != nullptr; record = records->Next()) {
-            const std::string& value = records->FieldValue("category");
-            if (value != previous) {
-                previous = value;
-                current = &group.Categories(group.AddNewCategory());
-                current->SetName(value);
-            }
-            current->AddNewProgram().Values().Assign(*record);
-        }
-    }
-    TImageListReader pictures(baseName + ".img");
+    ReadCategoryTable(group, BaseName(dataDirectory, n));
+    LoadProgramPictures(group, dataDirectory, n);
+}
+
+void LoadProgramPictures(TGroup& group, const std::string& dataDirectory, int n) {
+    TImageListReader pictures(BaseName(dataDirectory, n) + ".img");
     pictures.Open();
     for (int c = 0; c < group.CategoryCount(); ++c) {
         TCategory& category = group.Categories(c);

@@ -2,6 +2,7 @@
 
 #include <string>
 
+class TGroup;
 class TGroups;
 
 // Appends the groups of "groups.tbl" with their button pictures from
@@ -10,6 +11,14 @@ class TGroups;
 // first failure is raised once everything else is in.
 void LoadGroups(TGroups& groups, const std::string& dataDirectory);
 
+// The same without the programs' pictures, which LoadProgramPictures reads
+// group by group: the window reads them after its first frame.
+void LoadGroupsWithoutPictures(TGroups& groups, const std::string& dataDirectory);
+
 // The categories and programs of group n from "n.tbl", with the programs'
 // pictures from "n.img" in record order. What loaded before a failure stays.
 void LoadCategoryTable(TGroups& groups, const std::string& dataDirectory, int n);
+
+// The pictures of group n's programs from "n.img", in record order. Raises the
+// file-open error when that file is missing.
+void LoadProgramPictures(TGroup& group, const std::string& dataDirectory, int n);

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "model/BackgroundPictures.h"
 #include "model/Groups.h"
+
+#include <string>
 
 class QObject;
 class QWidget;
@@ -31,6 +34,9 @@ public:
     static void Release();
 
     TGroups& Groups() { return GroupList; }
+    // Reads the programs' pictures of the loaded groups on a worker thread; a
+    // group's page waits for its own when it is shown.
+    void StartPictures(const std::string& dataDirectory) { Pictures.Start(GroupList, dataDirectory); }
 
     // The main window hands the pages over before the first ShowGroup.
     void SetPages(const TPagePanels& pages) { Pages = pages; }
@@ -50,5 +56,7 @@ private:
     QWidget* Window = nullptr;
     TPagePanels Pages;
     TGroups GroupList;
+    // After the groups, so it stops reading into them before they go.
+    TBackgroundPictures Pictures;
     TGroup* Current = nullptr;
 };

@@ -117,6 +117,7 @@ void TMainForm::FormCreate() {
 void TMainForm::FormActivate() {
     Quietly([this] { LoadCaption(); });
     Quietly([this] { LoadGroups(); });
+    TGroupsPresenter::Instance().StartPictures(Variables().DataDirectory);
     TGroupsPresenter& groupBar = TGroupsPresenter::Instance();
     if (Repository != nullptr) {
         CategoryPresenter = std::make_unique<TCategoryPresenter>(*Repository->CategoryPage,
@@ -244,4 +245,6 @@ void TMainForm::LoadBanners(TBanners& banners) { ::LoadBanners(banners, Variable
 
 void TMainForm::LoadIndex() { IndexPresenter->LoadIndex(Variables().DataDirectory + "index.tbl"); }
 
-void TMainForm::LoadGroups() { ::LoadGroups(TGroupsPresenter::Instance().Groups(), Variables().DataDirectory); }
+void TMainForm::LoadGroups() {
+    LoadGroupsWithoutPictures(TGroupsPresenter::Instance().Groups(), Variables().DataDirectory);
+}

@@ -1,4 +1,5 @@
 #include "fixtures/DataFileWriter.h"
+#include "model/BackgroundPictures.h"
 #include "model/GroupLoader.h"
 #include "model/Groups.h"
 #include "toolkit/Errors.h"
@@ -252,6 +253,28 @@ TEST_F(GroupLoaderTest, NoGroupsTableNoGroups) {
     Dir.Write("groups.img", "");
     EXPECT_EQ(Load(), "");
     EXPECT_EQ(Groups.Count(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// The window reads the tables first and the pictures on a worker thread: a
+// group's pictures are all there once it was waited for, and a missing picture
+// file costs only that group its pictures, without a word.
+TEST_F(GroupLoaderTest, PicturesReadInTheBackgroundArriveForTheGroupWaitedFor) {
+    WriteThreeGroups();
+    QFile::remove(QFile::decodeName((Dir.Path() + "1.img").c_str()));
+    LoadGroupsWithoutPictures(Groups, Dir.Path());
+    ASSERT_EQ(Groups.Count(), 3);
+    EXPECT_EQ(Contents(*Groups.Items(0)), (std::vector<Category>{{"kat 0", {{"p00", 0}, {"p01", 0}}}}));
+
+    TBackgroundPictures pictures;
+    pictures.Start(Groups, Dir.Path());
+    for (int n : {2, 0, 1}) pictures.WaitFor(n);
+    EXPECT_EQ(Contents(*Groups.Items(0)), Loaded(0));
+    EXPECT_EQ(Contents(*Groups.Items(2)), Loaded(2));
+    EXPECT_EQ(Contents(*Groups.Items(1)), (std::vector<Category>{{"kat 1", {{"p10", 0}, {"p11", 0}}}}));
 }
 
 }  // namespace
