@@ -64,6 +64,38 @@ inline std::uint64_t ByteBits64(const char* bytes, char byte) {
 #endif
 }
 
+// How many starts FoldedPairBits tries at once.
+#if defined(__SSE2__)
+constexpr std::size_t kPairStarts = 16;
+#else
+constexpr std::size_t kPairStarts = 8;
+#endif
+
+// One bit for each start i of eight where bytes[i] and bytes[i + distance],
+// each with bit 5 set, are `a` and `b`: with that bit set an ASCII letter
+// matches in either case, and the few other bytes it lets through are for
+// the caller to turn down. The form that builds everywhere.
+inline std::uint32_t FoldedPairBitsPortable(const char* bytes, std::size_t distance, char a, char b) {
+    constexpr std::uint64_t kBit5 = 0x2020202020202020;
+    const std::uint64_t marks =
+        BytesEqual(LoadWord(bytes) | kBit5, a) & BytesEqual(LoadWord(bytes + distance) | kBit5, b);
+    return static_cast<std::uint32_t>((marks * 0x0002040810204081) >> 56);
+}
+
+// The same for kPairStarts starts.
+inline std::uint32_t FoldedPairBits(const char* bytes, std::size_t distance, char a, char b) {
+#if defined(__SSE2__)
+    const __m128i bit5 = _mm_set1_epi8(0x20);
+    const __m128i firsts = _mm_or_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes)), bit5);
+    const __m128i lasts =
+        _mm_or_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + distance)), bit5);
+    return static_cast<std::uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(firsts, _mm_set1_epi8(a))) &
+                                      _mm_movemask_epi8(_mm_cmpeq_epi8(lasts, _mm_set1_epi8(b))));
+#else
+    return FoldedPairBitsPortable(bytes, distance, a, b);
+#endif
+}
+
 // The position in a word of the first byte that a BytesEqual mask marks.
 inline int FirstMarked(std::uint64_t marks) { return std::countr_zero(marks) / 8; }
 

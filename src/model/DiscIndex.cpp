@@ -27,6 +27,13 @@ std::string_view TDiscIndex::RecordData(int row) const {
     return Data.substr(RecordStarts[static_cast<std::size_t>(row)]);
 }
 
+std::string_view TDiscIndex::RowBytes(int row) const {
+    const std::string_view record = RecordData(row);
+    if (row + 1 == RowCount()) return record;
+    return record.substr(
+        0, RecordStarts[static_cast<std::size_t>(row) + 1] - RecordStarts[static_cast<std::size_t>(row)]);
+}
+
 int TDiscIndex::ValueCount(int row) const {
     TLineCursor lines(RecordData(row));
     int count = 0;

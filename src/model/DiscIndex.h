@@ -40,6 +40,9 @@ public:
     // The record's first values.size() values in one pass, missing ones
     // empty; returns how many of them the record has.
     int RowValues(int row, std::span<std::string_view> values) const;
+    // The record as the file holds it: its values with their line ends, up
+    // to the next record.
+    std::string_view RowBytes(int row) const;
 
 private:
     std::string_view RecordData(int row) const;

@@ -1,6 +1,7 @@
 #include "model/IndexSearch.h"
 
 #include <algorithm>
+#include <bit>
 
 #include "datafiles/ByteScan.h"
 #include "model/DiscIndex.h"
@@ -21,32 +22,30 @@ bool ContainsText(std::string_view needle, std::string_view text) {
     };
     const std::size_t tail = needle.size() - 1;
     const char* const lastStart = text.data() + (text.size() - tail);
-    if (text.size() < tail + kWordBytes)
-        return std::any_of(text.data(), lastStart, [&](const char& c) { return matchesAt(&c); });
-
-    // Candidate starts have the needle's first byte there and its last byte
-    // where the needle would end, eight starts at a time. Setting bit 5 of
-    // every byte makes a letter match in either case; what else it lets
-    // through is turned down by the whole comparison.
-    constexpr std::uint64_t kBit5 = 0x2020202020202020;
+    // A candidate start has the needle's first byte there and its last byte
+    // where the needle would end, in either case; only candidates are
+    // compared whole.
     const char first = static_cast<char>(needle.front() | 0x20);
     const char last = static_cast<char>(needle.back() | 0x20);
-    // Of the eight starts from `start`, those not below `skipped`.
-    const auto anyOfWord = [&](const char* start, int skipped) {
-        std::uint64_t candidates =
-            BytesEqual(LoadWord(start) | kBit5, first) & BytesEqual(LoadWord(start + tail) | kBit5, last);
-        candidates &= ~std::uint64_t{0} << (8 * skipped);
+    if (text.size() < tail + kPairStarts) {
+        return std::any_of(text.data(), lastStart, [&](const char& start) {
+            return (start | 0x20) == first && ((&start)[tail] | 0x20) == last && matchesAt(&start);
+        });
+    }
+    // Of the kPairStarts starts from `start`, those from `skipped` on.
+    const auto anyFrom = [&](const char* start, std::size_t skipped) {
+        std::uint32_t candidates = FoldedPairBits(start, tail, first, last) >> skipped << skipped;
         for (; candidates != 0; candidates &= candidates - 1)
-            if (matchesAt(start + FirstMarked(candidates))) return true;
+            if (matchesAt(start + std::countr_zero(candidates))) return true;
         return false;
     };
     const char* start = text.data();
-    for (; static_cast<std::size_t>(lastStart - start) >= kWordBytes; start += kWordBytes)
-        if (anyOfWord(start, 0)) return true;
-    // The last few starts: the word that ends with the last start, with the
-    // starts already tried left out.
-    const char* const lastWord = lastStart - kWordBytes;
-    return start < lastStart && anyOfWord(lastWord, static_cast<int>(start - lastWord));
+    for (; static_cast<std::size_t>(lastStart - start) >= kPairStarts; start += kPairStarts)
+        if (anyFrom(start, 0)) return true;
+    // The last few starts: the step that ends with the last start, less the
+    // starts already tried.
+    const char* const lastStep = lastStart - kPairStarts;
+    return start < lastStart && anyFrom(lastStep, static_cast<std::size_t>(start - lastStep));
 }
 
 std::vector<int> SearchIndex(const TDiscIndex& index, const TIndexQuery& query) {
@@ -69,6 +68,9 @@ std::vector<int> SearchIndex(const TDiscIndex& index, const TIndexQuery& query) 
     std::vector<int> rows;
     TTextOrder order;
     for (int row = 0; row < index.RowCount(); ++row) {
+        // Bytes that hold the keyword nowhere hold it in no title and no
+        // description: most rows are turned down here, their values unread.
+        if (!query.Keyword.empty() && !ContainsText(query.Keyword, index.RowBytes(row))) continue;
         index.RowValues(row, std::span(values).first(static_cast<std::size_t>(width)));
         if (!query.Disc.empty() && valueOf(disc) != query.Disc) continue;
         if (!query.Keyword.empty() && !ContainsText(query.Keyword, valueOf(title)) &&

@@ -78,6 +78,20 @@ TEST(ByteBitsTest, FastAndPortableFormsAgree) {
     }
 }
 
+TEST(ByteBitsTest, FastAndPortablePairsAgree) {
+    TRandomTable random(13);
+    for (int sample = 0; sample < 500; ++sample) {
+        const std::string bytes = random.Bytes(2 * kPairStarts + 3);
+        for (std::size_t distance : {0, 1, 3}) {
+            const std::uint32_t fast = FoldedPairBits(bytes.data(), distance, 'a', '\t' | 0x20);
+            for (std::size_t part = 0; part < kPairStarts; part += 8)
+                ASSERT_EQ(fast >> part & 0xFF,
+                          FoldedPairBitsPortable(bytes.data() + part, distance, 'a', '\t' | 0x20))
+                    << sample;
+        }
+    }
+}
+
 TEST(DataOfTest, EndsAtTheFirstEndOfDataByte) {
     EXPECT_EQ(DataOf("ab\x1A"
                      "cd\x1A"),

@@ -81,6 +81,15 @@ TEST(DiscIndexTest, RowValuesReadsTheFirstValuesAndCountsThoseTheRecordHas) {
     EXPECT_EQ(values, (std::vector<std::string_view>{"35", "", "Doom", ""}));
 }
 
+TEST(DiscIndexTest, RowBytesAreTheRecordAsTheFileHoldsIt) {
+    TempDataDir dir;
+    const TDiscIndex index = ReadIndex(dir, "a\r\n\t\r\n1\r\n2\r\n\t\r\n\t\r3\r\nxy\x1Azz\r\n");
+    ASSERT_EQ(index.RowCount(), 3);
+    EXPECT_EQ(index.RowBytes(0), "1\r\n2\r\n\t\r\n");
+    EXPECT_EQ(index.RowBytes(1), "\t\r");
+    EXPECT_EQ(index.RowBytes(2), "3\r\nxy");
+}
+
 TEST(DiscIndexTest, ARowOutsideTheIndexIsAListIndexError) {
     TempDataDir dir;
     const TDiscIndex index = ReadIndex(dir, TableBytes({"cd"}, {{"1"}}));

@@ -47,6 +47,20 @@ TEST(ContainsTextTest, OnlyTheLettersAToZMatchEitherCase) {
         EXPECT_EQ(ContainsText(c.Needle, c.Text), c.Expected) << c.Needle << " in " << c.Text;
 }
 
+// Candidates are tried many starts at a time: a match must be found wherever
+// it lies, in short and long texts, and a near miss nowhere.
+TEST(ContainsTextTest, FindsTheNeedleAtEveryPlace) {
+    for (std::size_t length = 3; length <= 70; ++length) {
+        for (std::size_t at = 0; at + 3 <= length; ++at) {
+            std::string text(length, 'x');
+            text.replace(at, 3, "IgR");
+            EXPECT_TRUE(ContainsText("igr", text)) << text;
+            text.replace(at, 3, "IxR");
+            EXPECT_FALSE(ContainsText("igr", text)) << text;
+        }
+    }
+}
+
 const Lines kFields = {"cd",   "category",  "title",    "description", "price",
                        "demo", "shareware", "freeware", "ostalo"};
 
