@@ -3,8 +3,6 @@
 #include "model/BackgroundPictures.h"
 #include "model/Groups.h"
 
-#include <string>
-
 class QObject;
 class QWidget;
 class TContentPresenter;
@@ -34,9 +32,8 @@ public:
     static void Release();
 
     TGroups& Groups() { return GroupList; }
-    // Reads the programs' pictures of the loaded groups on a worker thread; a
-    // group's page waits for its own when it is shown.
-    void StartPictures(const std::string& dataDirectory) { Pictures.Start(GroupList, dataDirectory); }
+    // The programs' pictures of the groups: a group's page waits for its own when it is shown.
+    TBackgroundPictures& Pictures() { return PictureReads; }
 
     // The main window hands the pages over before the first ShowGroup.
     void SetPages(const TPagePanels& pages) { Pages = pages; }
@@ -57,6 +54,6 @@ private:
     TPagePanels Pages;
     TGroups GroupList;
     // After the groups, so it stops reading into them before they go.
-    TBackgroundPictures Pictures;
+    TBackgroundPictures PictureReads;
     TGroup* Current = nullptr;
 };

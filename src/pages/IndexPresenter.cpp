@@ -15,6 +15,7 @@
 #include <QtConcurrent/QtConcurrentRun>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -48,19 +49,25 @@ TIndexPresenter::~TIndexPresenter() {
     if (Loading.future().isValid()) Loading.waitForFinished();
 }
 
-void TIndexPresenter::LoadIndex(const std::string& fileName) {
-    Loading.setFuture(QtConcurrent::run(LoadDiscIndex, fileName));
+void TIndexPresenter::LoadIndex(const std::string& fileName) { PendingFile = fileName; }
+
+void TIndexPresenter::StartLoading() {
+    if (!PendingFile) return;
+    Loading.setFuture(QtConcurrent::run(LoadDiscIndex, *std::exchange(PendingFile, std::nullopt)));
 }
 
 void TIndexPresenter::WaitForIndex() {
+    if (PendingFile) {
+        TakeLoadedIndex(LoadDiscIndex(*std::exchange(PendingFile, std::nullopt)));
+        return;
+    }
     // Taken once: by the first reader, or when the worker reports it is done.
     if (!Loading.future().isValid()) return;
     Loading.waitForFinished();
-    TakeLoadedIndex();
+    TakeLoadedIndex(Loading.future().takeResult());
 }
 
-void TIndexPresenter::TakeLoadedIndex() {
-    TDiscIndexLoad loaded = Loading.future().takeResult();
+void TIndexPresenter::TakeLoadedIndex(TDiscIndexLoad loaded) {
     IndexRows = std::move(loaded.Index);
     Page.cbCDBr->AddItem(QString());
     Page.cbGrupa->AddItem(QString());

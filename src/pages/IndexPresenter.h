@@ -8,6 +8,7 @@
 #include <QFutureWatcher>
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,11 +23,14 @@ public:
     explicit TIndexPresenter(TIndexPage& page);
     ~TIndexPresenter() override;
 
-    // Reads the index on a worker thread, so the window need not wait for it.
-    // Once it is in, on this thread, the drop-downs get its discs and
-    // categories and a record that lacks one of them is reported.
+    // Names the index file, reading nothing yet. Once the index is in, on this
+    // thread, the drop-downs get its discs and categories and a record that
+    // lacks one of them is reported.
     void LoadIndex(const std::string& fileName);
-    // Everything that reads the index first waits here for the load to end.
+    // Reads the index on a worker thread, so the window need not wait for it.
+    void StartLoading();
+    // Everything that reads the index first waits here for the load to end,
+    // or reads it here and now if the worker was not started.
     void WaitForIndex();
     const TDiscIndex& Index();
 
@@ -48,10 +52,12 @@ public:
 
 private:
     int Count() const { return static_cast<int>(ResultRows.size()); }
-    void TakeLoadedIndex();
+    void TakeLoadedIndex(TDiscIndexLoad loaded);
     TIndexQuery QueryFromForm() const;
 
     TIndexPage& Page;
+    // Named and not yet handed to the worker.
+    std::optional<std::string> PendingFile;
     // Tells this thread when the worker is done; holds the load's future until it is taken.
     QFutureWatcher<TDiscIndexLoad> Loading;
     TDiscIndex IndexRows;

@@ -10,6 +10,7 @@
 #include "shell/TitleBar.h"
 #include "shell/ViewRepository.h"
 #include "shell/globals.h"
+#include "toolkit/AfterPaint.h"
 #include "toolkit/DiscText.h"
 #include "toolkit/ErrorReport.h"
 #include "toolkit/Errors.h"
@@ -117,8 +118,8 @@ void TMainForm::FormCreate() {
 void TMainForm::FormActivate() {
     Quietly([this] { LoadCaption(); });
     Quietly([this] { LoadGroups(); });
-    TGroupsPresenter::Instance().StartPictures(Variables().DataDirectory);
     TGroupsPresenter& groupBar = TGroupsPresenter::Instance();
+    groupBar.Pictures().Prepare(groupBar.Groups(), Variables().DataDirectory);
     if (Repository != nullptr) {
         CategoryPresenter = std::make_unique<TCategoryPresenter>(*Repository->CategoryPage,
                                                                  Variables().DataDirectory, DesktopShell());
@@ -130,6 +131,11 @@ void TMainForm::FormActivate() {
     }
     groupBar.Attach(coolPanel, this);
     groupBar.ShowGroup(0);
+    // The first frame needs only the first page; the rest is read once it is on screen.
+    RunAfterPendingPaints(*this, [this] {
+        TGroupsPresenter::Instance().Pictures().Start();
+        if (IndexPresenter) IndexPresenter->StartLoading();
+    });
 }
 
 void TMainForm::FormDestroy() { FreeComponents(); }

@@ -270,8 +270,11 @@ TEST_F(GroupLoaderTest, PicturesReadInTheBackgroundArriveForTheGroupWaitedFor) {
     EXPECT_EQ(Contents(*Groups.Items(0)), (std::vector<Category>{{"kat 0", {{"p00", 0}, {"p01", 0}}}}));
 
     TBackgroundPictures pictures;
-    pictures.Start(Groups, Dir.Path());
-    for (int n : {2, 0, 1}) pictures.WaitFor(n);
+    pictures.Prepare(Groups, Dir.Path());
+    pictures.WaitFor(2);  // read here: the worker is not started yet
+    EXPECT_EQ(Contents(*Groups.Items(2)), Loaded(2));
+    pictures.Start();
+    for (int n : {0, 1}) pictures.WaitFor(n);
     EXPECT_EQ(Contents(*Groups.Items(0)), Loaded(0));
     EXPECT_EQ(Contents(*Groups.Items(2)), Loaded(2));
     EXPECT_EQ(Contents(*Groups.Items(1)), (std::vector<Category>{{"kat 1", {{"p10", 0}, {"p11", 0}}}}));
