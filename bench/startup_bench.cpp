@@ -1,0 +1,232 @@
+// The window's start-up and the index page's scroller, on a disc the size of a
+// magazine's archive:
+//     bench_startup make-disc DIR INDEX-FILE   a disc of 6 groups, 500 programs
+//                                              with 200 x 150 pictures, and INDEX-FILE
+//                                              linked in as its index
+//     bench_startup bare                       a bare frameless window: prints the time
+//                                              of its first frame once it is active, ends
+//     bench_startup menu                       the menu in the current directory: the same
+//                                              for its first frame once start-up is done
+//     bench_startup menu-with-index            the menu, ending normally once the index
+//                                              is in too (for its peak memory)
+//     bench_startup first-frames RUNS          starts `bare` and `menu` in turn RUNS times
+//                                              each and prints how long each took from its
+//                                              start to its first frame
+//     bench_startup scroller INDEX-FILE        the time of scroller presses on the index
+//                                              page listing every record of INDEX-FILE
+#include "fixtures/DataFileWriter.h"
+#include "model/kategorija.h"
+#include "pages/IndexPage.h"
+#include "pages/IndexPresenter.h"
+#include "shell/MainForm.h"
+#include "shell/ViewRepository.h"
+#include "toolkit/TextCodec.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QPainter>
+#include <QProcess>
+#include <QThreadPool>
+#include <QTimer>
+
+#include <algorithm>
+#include <cstdlib>
+#include <ctime>
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int kCategoryGroups = 5;
+
+// The clock the driver and the started programs share.
+std::int64_t MonotonicNanoseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return std::int64_t{now.tv_sec} * 1'000'000'000 + now.tv_nsec;
+}
+constexpr int kProgramsPerGroup = 100;
+
+QImage ProgramPicture(int number) {
+    QImage picture(200, 150, QImage::Format_RGB32);
+    QPainter painter(&picture);
+    painter.fillRect(picture.rect(), QColor::fromHsv(number * 37 % 360, 160, 200));
+    painter.drawText(picture.rect(), Qt::AlignCenter, QString::number(number));
+    return picture;
+}
+
+int MakeDisc(int argc, char* argv[], const std::string& dir, const std::string& indexFile) {
+    // The pictures are drawn with text, which needs the application object, yet no display.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication application(argc, argv);
+    std::filesystem::create_directories(dir);
+    std::vector<std::vector<std::string>> groups;
+    for (int n = 0; n <= kCategoryGroups; ++n) {
+        const bool index = n == kCategoryGroups;
+        groups.push_back({index ? "1" : "0", "Skupina " + std::to_string(n)});
+        std::vector<std::vector<std::string>> records;
+        std::vector<QImage> pictures;
+        for (int i = 0; !index && i < kProgramsPerGroup; ++i) {
+            TProgram program;
+            program.SetCategory("Kategorija " + std::to_string(i / 20));
+            program.SetTitle("Program " + std::to_string(n * kProgramsPerGroup + i));
+            program.SetDescription(EncodeText(QStringLiteral("Opis programa za mjerenje početka rada.")));
+            records.push_back(program.Values().Lines());
+            pictures.push_back(ProgramPicture(n * kProgramsPerGroup + i));
+        }
+        WriteBytes(dir + "/" + std::to_string(n) + ".tbl",
+                   records.empty() ? "" : TableBytes(ProgramKeys().Lines(), records));
+        WriteBytes(dir + "/" + std::to_string(n) + ".img", ImageListBytes(pictures));
+    }
+    QImage button(96, 48, QImage::Format_RGB32);
+    button.fill(Qt::darkBlue);
+    WriteBytes(dir + "/groups.tbl", TableBytes({"type", "name"}, groups));
+    WriteBytes(dir + "/groups.img", ImageListBytes(std::vector<QImage>(groups.size(), button)));
+    WriteBytes(dir + "/banners.img", "");
+    WriteBytes(dir + "/caption.txt", "Korvan\r\n");
+    std::filesystem::remove(dir + "/index.tbl");
+    std::filesystem::create_symlink(std::filesystem::absolute(indexFile), dir + "/index.tbl");
+    return 0;
+}
+
+// Ends the program at the first frame `window` paints once it has been activated:
+// for the menu, start-up's last steps run on that activation. The window is
+// asked for that frame, since a bare window has nothing new to paint then.
+class FirstFrame : public QObject {
+public:
+    FirstFrame(QWidget& window, bool waitForIndex) : Window(window), WaitForIndex(waitForIndex) {
+        window.installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::WindowActivate && !Active) {
+            Active = true;
+            Window.update();
+        }
+        if (event->type() == QEvent::Paint && Active && !Ending) {
+            Ending = true;
+            QTimer::singleShot(0, [this] {
+                if (!WaitForIndex) {
+                    // What comes after the first frame is not timed: leave without tearing down.
+                    std::printf("%lld\n", static_cast<long long>(MonotonicNanoseconds()));
+                    std::fflush(stdout);
+                    std::_Exit(0);
+                }
+                QThreadPool::globalInstance()->waitForDone();
+                QCoreApplication::processEvents();
+                QCoreApplication::quit();
+            });
+        }
+        return false;
+    }
+
+private:
+    QWidget& Window;
+    bool WaitForIndex;
+    bool Active = false;
+    bool Ending = false;
+};
+
+int Bare(int argc, char* argv[]) {
+    QApplication application(argc, argv);
+    QWidget window(nullptr, Qt::FramelessWindowHint);
+    window.setFixedSize(640, 476);
+    FirstFrame end(window, false);
+    window.show();
+    window.activateWindow();
+    return QApplication::exec();
+}
+
+int Menu(int argc, char* argv[], bool waitForIndex) {
+    QApplication application(argc, argv);
+    auto mainForm = std::make_unique<TMainForm>();
+    auto repository = std::make_unique<TfrmRepository>();
+    mainForm->SetRepository(*repository);
+    FirstFrame end(*mainForm, waitForIndex);
+    mainForm->ShowCentred();
+    return QApplication::exec();
+}
+
+// Milliseconds from the start of `program mode` to the first frame it reports.
+double FirstFrameAfterStart(const QString& program, const QString& mode) {
+    QProcess child;
+    const std::int64_t started = MonotonicNanoseconds();
+    child.start(program, {mode});
+    if (!child.waitForFinished(30000)) return -1;
+    const std::int64_t frame = child.readAllStandardOutput().trimmed().toLongLong();
+    return static_cast<double>(frame - started) / 1e6;
+}
+
+void PrintSummary(const char* name, std::vector<double> times) {
+    std::sort(times.begin(), times.end());
+    double sum = 0;
+    for (double time : times) sum += time;
+    std::printf("%-6s first frame: mean %6.1f ms, median %6.1f ms, min %6.1f ms, max %6.1f ms\n", name,
+                sum / static_cast<double>(times.size()), times[times.size() / 2], times.front(), times.back());
+}
+
+int FirstFrames(int argc, char* argv[], int runs) {
+    QCoreApplication application(argc, argv);
+    const QString self = QCoreApplication::applicationFilePath();
+    std::vector<double> bare;
+    std::vector<double> menu;
+    // In turn, so a busy moment of the machine falls on both alike.
+    for (int i = 0; i < runs; ++i) {
+        bare.push_back(FirstFrameAfterStart(self, QStringLiteral("bare")));
+        menu.push_back(FirstFrameAfterStart(self, QStringLiteral("menu")));
+    }
+    PrintSummary("bare", bare);
+    PrintSummary("menu", menu);
+    std::sort(bare.begin(), bare.end());
+    std::sort(menu.begin(), menu.end());
+    std::printf("menu / bare: %.2f by the medians, %.2f by the minima\n", menu[menu.size() / 2] / bare[bare.size() / 2],
+                menu.front() / bare.front());
+    return 0;
+}
+
+int Scroller(int argc, char* argv[], const std::string& indexFile) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    QWidget panel;
+    panel.resize(582, 390);
+    TIndexPage page(panel);
+    TIndexPresenter presenter(page);
+    presenter.LoadIndex(indexFile);
+    presenter.Show();
+    // Page down to the end and back up, each press timed with its redraw.
+    std::vector<double> times;
+    for (int i = 0; i < 400; ++i) {
+        QElapsedTimer timer;
+        timer.start();
+        presenter.ScrollerClick(i < 200 ? 300 : 100);
+        times.push_back(static_cast<double>(timer.nsecsElapsed()) / 1e6);
+    }
+    std::sort(times.begin(), times.end());
+    double sum = 0;
+    for (double time : times) sum += time;
+    std::printf("%zu results; scroller press and redraw: mean %.3f ms, median %.3f ms, max %.3f ms\n",
+                presenter.Results().size(), sum / static_cast<double>(times.size()), times[times.size() / 2],
+                times.back());
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    const std::string command = argc >= 2 ? argv[1] : "";
+    if (command == "make-disc" && argc == 4) return MakeDisc(argc, argv, argv[2], argv[3]);
+    if (command == "bare") return Bare(argc, argv);
+    if (command == "menu") return Menu(argc, argv, false);
+    if (command == "menu-with-index") return Menu(argc, argv, true);
+    if (command == "scroller" && argc == 3) return Scroller(argc, argv, argv[2]);
+    if (command == "first-frames" && argc == 3) return FirstFrames(argc, argv, std::atoi(argv[2]));
+    std::fprintf(stderr,
+                 "usage: bench_startup make-disc DIR INDEX-FILE | bare | menu | menu-with-index | first-frames RUNS | "
+                 "scroller INDEX-FILE\n");
+    return 2;
+}
