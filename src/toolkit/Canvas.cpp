@@ -24,31 +24,35 @@ void TCanvas::FloodFill(int x, int y, const QColor& border) {
     const qreal ratio = Picture.devicePixelRatio();
     const QPoint start(qFloor(x * ratio), qFloor(y * ratio));
     if (!Picture.rect().contains(start)) return;
-    if (Picture.format() != QImage::Format_RGB32 && Picture.format() != QImage::Format_ARGB32)
-        Picture = Picture.convertToFormat(QImage::Format_RGB32);
-    const QRgb stop = border.rgb();
-    const QRgb paint = Brush.rgb();
-    auto stops = [&](QPoint p) { return (Picture.pixel(p) | 0xFF000000u) == (stop | 0xFF000000u); };
-    auto painted = [&](QPoint p) { return Picture.pixel(p) == paint; };
+    if (Picture.format() != QImage::Format_RGB32) Picture = Picture.convertToFormat(QImage::Format_RGB32);
+    const QRgb stop = border.rgb() | 0xFF000000u;
+    const QRgb paint = Brush.rgb() | 0xFF000000u;
+    const int width = Picture.width();
+    auto line = [&](int row) { return reinterpret_cast<QRgb*>(Picture.scanLine(row)); };
+    auto open = [&](const QRgb* pixels, int column) {
+        const QRgb pixel = pixels[column] | 0xFF000000u;
+        return pixel != stop && pixel != paint;
+    };
     // Row spans from a stack: a fresh picture is one span a row, however large.
     std::vector<QPoint> pending{start};
     while (!pending.empty()) {
-        QPoint seed = pending.back();
+        const QPoint seed = pending.back();
         pending.pop_back();
-        if (stops(seed) || painted(seed)) continue;
+        QRgb* pixels = line(seed.y());
+        if (!open(pixels, seed.x())) continue;
         int left = seed.x();
-        while (left > 0 && !stops({left - 1, seed.y()})) --left;
+        while (left > 0 && open(pixels, left - 1)) --left;
         int right = seed.x();
-        while (right + 1 < Picture.width() && !stops({right + 1, seed.y()})) ++right;
-        auto* line = reinterpret_cast<QRgb*>(Picture.scanLine(seed.y()));
-        std::fill(line + left, line + right + 1, paint);
+        while (right + 1 < width && open(pixels, right + 1)) ++right;
+        std::fill(pixels + left, pixels + right + 1, paint);
         for (int row : {seed.y() - 1, seed.y() + 1}) {
             if (row < 0 || row >= Picture.height()) continue;
+            const QRgb* next = line(row);
             bool inSpan = false;
             for (int column = left; column <= right; ++column) {
-                const bool open = !stops({column, row}) && !painted({column, row});
-                if (open && !inSpan) pending.push_back({column, row});
-                inSpan = open;
+                const bool reachable = open(next, column);
+                if (reachable && !inSpan) pending.push_back({column, row});
+                inSpan = reachable;
             }
         }
     }
