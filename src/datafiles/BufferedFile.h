@@ -10,7 +10,10 @@
 // straight out of the current block instead of paying a call per byte.
 class TBufferedFile {
 public:
-    static constexpr std::size_t BlockSize = 256 * 1024;
+    // Small enough to stay in the processor's cache while the system copies a
+    // block in and the reader goes through it: a quarter of a megabyte spent
+    // twice the system time of this size on the million-record index.
+    static constexpr std::size_t BlockSize = 64 * 1024;
 
     // False when the file is missing, unreadable or not a regular file.
     bool Open(const std::string& fileName);
