@@ -9,8 +9,9 @@
 #include <emmintrin.h>
 #endif
 
-// Finding bytes in the tables' text eight at a time in a register. Table
-// lines and values are a dozen bytes on average, too short for memchr's call
+// Finding bytes in the tables' text many at a time: eight in a register, or
+// sixteen where the processor compares that many at once. Table lines and
+// values are a dozen bytes on average, too short for a memchr call per line
 // to pay off.
 
 constexpr std::size_t kWordBytes = 8;
@@ -99,36 +100,15 @@ inline std::uint32_t FoldedPairBits(const char* bytes, std::size_t distance, cha
 // The position in a word of the first byte that a BytesEqual mask marks.
 inline int FirstMarked(std::uint64_t marks) { return std::countr_zero(marks) / 8; }
 
-// The first byte in [from, limit) that is `a` or `b`, or `limit`. Sixteen
-// bytes a step: most lines end within the first step, so the loop's exit is
-// well predicted, where eight bytes a step would be mispredicted half the time.
+// The first byte in [from, limit) that is `a` or `b`, or `limit`.
 inline const char* FindEitherByte(const char* from, const char* limit, char a, char b) {
-    const auto marksAt = [&](const char* at) {
-        const std::uint64_t word = LoadWord(at);
-        return BytesEqual(word, a) | BytesEqual(word, b);
-    };
-    while (static_cast<std::size_t>(limit - from) >= 2 * kWordBytes) {
-        const std::uint64_t low = marksAt(from);
-        const std::uint64_t high = marksAt(from + kWordBytes);
-        if ((low | high) != 0) {
-            // Which of the two words holds it is a coin toss for short lines:
-            // worked out without a branch.
-            const int lowZeros = std::countr_zero(low);
-            return from + (lowZeros + (lowZeros == 64 ? std::countr_zero(high) : 0)) / 8;
-        }
-        from += 2 * kWordBytes;
-    }
-    if (static_cast<std::size_t>(limit - from) >= kWordBytes) {
-        const std::uint64_t marks = marksAt(from);
+    for (; static_cast<std::size_t>(limit - from) >= kWordBytes; from += kWordBytes) {
+        const std::uint64_t word = LoadWord(from);
+        const std::uint64_t marks = BytesEqual(word, a) | BytesEqual(word, b);
         if (marks != 0) return from + FirstMarked(marks);
-        from += kWordBytes;
     }
     while (from < limit && *from != a && *from != b) ++from;
     return from;
-}
-
-inline const char* FindByte(const char* from, const char* limit, char byte) {
-    return FindEitherByte(from, limit, byte, byte);
 }
 
 // The places of one byte value in data in memory, front to back, found 64

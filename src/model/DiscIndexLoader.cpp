@@ -31,9 +31,7 @@ std::string FoldAscii(std::string_view text) {
 class TDistinctValues {
 public:
     void Add(std::string_view value) {
-        if (value.empty() || value == Previous) return;
-        Previous = value;
-        if (!Spellings.Add(value).second) return;
+        if (value.empty() || !Spellings.Add(value).second) return;
         if (IsAscii(value)) {
             std::string folded = FoldAscii(value);
             if (AsciiFolded.contains(folded) || EqualsAnyOf(value, NonAscii)) return;
@@ -53,7 +51,6 @@ private:
                            [&](std::string_view kept) { return SameTextIgnoringCase(value, kept); });
     }
 
-    std::string_view Previous;
     TTextNumbering Spellings;  // views into the index, which outlives this
     std::unordered_set<std::string> AsciiFolded;
     std::vector<std::string_view> NonAscii;

@@ -20,9 +20,8 @@ struct TIndexQuery {
     std::string SortField = "cd";  // "cd", "category", "title" or "price"
 };
 
-// The rows that pass the filters (disc, keyword, category, licence, tried in
-// that order), sorted by the sort field's value in the desktop's order with
-// letter case ignored; rows whose values that order holds equal keep their
-// file order. A value a record lacks reads as empty, so a search always runs
-// to the end.
+// The rows that pass every filter in use (disc, keyword, category, licence),
+// sorted by the sort field's value in the desktop's order with letter case
+// ignored; rows whose values that order holds equal keep their file order. A
+// value a record lacks reads as empty, so a search always runs to the end.
 std::vector<int> SearchIndex(const TDiscIndex& index, const TIndexQuery& query);
