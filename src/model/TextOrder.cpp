@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cstdint>
 #include <numeric>
+#include <optional>
+#include <queue>
 #include <span>
 
 #include "toolkit/TextCodec.h"
@@ -59,21 +61,72 @@ std::vector<std::uint32_t> RanksBy(std::size_t count, Compare compare) {
     return ranks;
 }
 
-std::vector<std::uint32_t> Ranks(std::span<const std::string_view> texts) {
+// Keys for so many texts at a time: a key is a hundred bytes or so, and a
+// million of them at once would cost twice the index they sort.
+constexpr std::size_t kKeysAtOnce = std::size_t{1} << 16;
+
+std::vector<QCollatorSortKey> KeysOf(std::span<const std::string_view> texts) {
     QString storage;
-    const std::vector<QStringView> decoded = DecodeAll(texts, storage);
     const QCollator& collator = CaseInsensitiveCollator();
+    std::vector<QCollatorSortKey> keys;
+    keys.reserve(texts.size());
+    for (const QStringView text : DecodeAll(texts, storage))
+        keys.push_back(collator.sortKey(QString::fromRawData(text.data(), text.size())));
+    return keys;
+}
+
+// More texts than kKeysAtOnce: each run of them is sorted by its keys, then
+// the runs are merged, with a key alive only for the text at the head of
+// each run.
+std::vector<std::uint32_t> RanksByRuns(std::span<const std::string_view> texts) {
+    struct THead {
+        QCollatorSortKey Key;
+        std::size_t Run;
+    };
+    std::vector<std::vector<std::uint32_t>> runs;
+    for (std::size_t first = 0; first < texts.size(); first += kKeysAtOnce) {
+        const std::vector<QCollatorSortKey> keys =
+            KeysOf(texts.subspan(first, std::min(kKeysAtOnce, texts.size() - first)));
+        std::vector<std::uint32_t>& run = runs.emplace_back(keys.size());
+        std::iota(run.begin(), run.end(), 0U);
+        std::sort(run.begin(), run.end(),
+                  [&](std::uint32_t a, std::uint32_t b) { return keys[a].compare(keys[b]) < 0; });
+        for (std::uint32_t& number : run) number += static_cast<std::uint32_t>(first);
+    }
+    const QCollator& collator = CaseInsensitiveCollator();
+    const auto keyOf = [&](std::uint32_t number) { return collator.sortKey(DecodeText(texts[number])); };
+    std::vector<std::size_t> next(runs.size(), 1);
+    const auto later = [](const THead& a, const THead& b) { return a.Key.compare(b.Key) > 0; };
+    std::priority_queue<THead, std::vector<THead>, decltype(later)> heads(later);
+    for (std::size_t run = 0; run < runs.size(); ++run) heads.push({keyOf(runs[run].front()), run});
+    std::vector<std::uint32_t> ranks(texts.size());
+    std::optional<QCollatorSortKey> previous;
+    std::uint32_t rank = 0;
+    while (!heads.empty()) {
+        THead head = heads.top();
+        heads.pop();
+        if (previous && previous->compare(head.Key) != 0) ++rank;
+        const std::vector<std::uint32_t>& run = runs[head.Run];
+        ranks[run[next[head.Run] - 1]] = rank;
+        if (next[head.Run] < run.size()) heads.push({keyOf(run[next[head.Run]++]), head.Run});
+        previous = std::move(head.Key);
+    }
+    return ranks;
+}
+
+std::vector<std::uint32_t> Ranks(std::span<const std::string_view> texts) {
     if (!SortKeysIgnoreCase()) {
+        QString storage;
+        const std::vector<QStringView> decoded = DecodeAll(texts, storage);
+        const QCollator& collator = CaseInsensitiveCollator();
         return RanksBy(decoded.size(), [&](std::uint32_t a, std::uint32_t b) {
             return collator.compare(decoded[a], decoded[b]);
         });
     }
+    if (texts.size() > kKeysAtOnce) return RanksByRuns(texts);
     // A key costs about three compares to make and then compares as bytes:
     // one per text beats the compares of a sort.
-    std::vector<QCollatorSortKey> keys;
-    keys.reserve(decoded.size());
-    for (const QStringView text : decoded)
-        keys.push_back(collator.sortKey(QString::fromRawData(text.data(), text.size())));
+    const std::vector<QCollatorSortKey> keys = KeysOf(texts);
     return RanksBy(keys.size(), [&](std::uint32_t a, std::uint32_t b) { return keys[a].compare(keys[b]); });
 }
 

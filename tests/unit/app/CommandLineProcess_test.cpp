@@ -2,6 +2,8 @@
 
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <algorithm>
+#include <cstdio>
 
 #include "fixtures/DataFileWriter.h"
 
@@ -103,6 +105,35 @@ TEST_F(CommandLineProcessTest, SortsInTheOrderOfTheDesktopsLanguage) {
     EXPECT_EQ(english.Out,
               "1\tGrad\tČakovec\n1\tGrad\tCres\n1\tGrad\tcrikvenica\n1\tGrad\tĆuprija\n1\tGrad\tĐakovo\n"
               "1\tGrad\tDubrovnik\n1\tGrad\tZagreb\n");
+}
+
+// More titles than the sort makes keys for at once: sorted run by run, then
+// merged. Titles equal but for case keep their file order across runs.
+TEST_F(CommandLineProcessTest, SortsMoreTitlesThanOneRunHolds) {
+    constexpr int kTitles = 150'000;
+    std::vector<int> numbers(kTitles);
+    for (int i = 0; i < kTitles; ++i) numbers[static_cast<std::size_t>(i)] = (i * 7919) % kTitles;
+    std::vector<std::vector<std::string>> records;
+    std::vector<std::pair<int, int>> order;  // number, then file position
+    for (int position = 0; position < kTitles; ++position) {
+        const int number = numbers[static_cast<std::size_t>(position)] / 2;
+        char title[32];
+        std::snprintf(title, sizeof title, "%s %06d",
+                      numbers[static_cast<std::size_t>(position)] % 2 ? "Igra" : "IGRA", number);
+        records.push_back({"1", "Igre", title});
+        order.emplace_back(number, position);
+    }
+    Disc.Write("index.tbl", TableBytes({"cd", "category", "title"}, records));
+    std::sort(order.begin(), order.end());
+    std::string expected;
+    for (const auto& [number, position] : order)
+        expected += "1\tIgre\t" + records[static_cast<std::size_t>(position)][2] + "\n";
+
+    const Finished sorted =
+        RunMenu(Disc, {QStringLiteral("--search"), QStringLiteral("--sort"), QStringLiteral("title")},
+                QStringLiteral("hr_HR.UTF-8"));
+    EXPECT_EQ(sorted.Status, 0) << sorted.Err;
+    EXPECT_TRUE(sorted.Out == expected) << "the titles are out of order";
 }
 
 }  // namespace
