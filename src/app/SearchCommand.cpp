@@ -27,21 +27,25 @@ public:
         for (const std::string_view value : values) {
             if (!first) Pending += '\t';
             first = false;
-            std::size_t at = Pending.size();
-            Pending += value;
-            // A value may hold a tab or a lone LF; as spaces they cannot split
-            // the line or its columns.
-            const char* const data = Pending.data();
-            while ((at = static_cast<std::size_t>(
-                        FindEitherByte(data + at, data + Pending.size(), '\t', '\n') - data)) <
-                   Pending.size())
-                Pending[at++] = ' ';
+            Append(value);
         }
         Pending += '\n';
         if (Pending.size() >= kBatch) Flush();
     }
 
 private:
+    // A value may hold a tab or a lone LF; as spaces they cannot split the
+    // line or its columns.
+    void Append(std::string_view value) {
+        const std::size_t start = Pending.size();
+        Pending += value;
+        const char* const begin = Pending.data();
+        const char* const end = begin + Pending.size();
+        for (const char* found = FindEitherByte(begin + start, end, '\t', '\n'); found != end;
+             found = FindEitherByte(found + 1, end, '\t', '\n'))
+            Pending[static_cast<std::size_t>(found - begin)] = ' ';
+    }
+
     void Flush() {
         const QByteArray utf8 = DecodeText(Pending).toUtf8();
         Out.write(utf8.constData(), utf8.size());
