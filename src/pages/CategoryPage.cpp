@@ -3,6 +3,7 @@
 #include "pages/PagePictures.h"
 #include "toolkit/Canvas.h"
 #include "toolkit/ClickLabel.h"
+#include "toolkit/PaintedList.h"
 #include "toolkit/PictureControl.h"
 
 #include <QLabel>
@@ -35,6 +36,10 @@ TCategoryPage::TCategoryPage(QWidget& panel) : pnlCategory(panel) {
     imgCatBack = new TPictureControl(&panel);
     imgCatBack->setGeometry(panel.rect());
     imgCatBack->SetPicture(PageBackground(QStringLiteral(":/assets/catback.png"), panel.devicePixelRatioF()));
+    tabStrip = new TPaintedList(&panel, QAccessible::PageTabList, QStringLiteral("Kategorije"));
+    tabStrip->setGeometry(0, 2, 579, 19);
+    programList = new TPaintedList(&panel, QAccessible::List, QStringLiteral("Programi"));
+    programList->setGeometry(0, 23, 136, 342);
 
     const QFont heading = PageFont(kArial, 11, true);
     const QFont mark = PageFont(kArial, 11);
@@ -66,6 +71,9 @@ TCategoryPage::TCategoryPage(QWidget& panel) : pnlCategory(panel) {
     lblWin2k = NewLabel(panel, {312, 312}, QStringLiteral("2000"), mark, {33, 13});
     lblWinMe = NewLabel(panel, {352, 312}, QStringLiteral("Me"), mark, {25, 13});
     lblWinXp = NewLabel(panel, {384, 312}, QStringLiteral("Xp"), mark, {25, 13});
+    lblUninstall = NewLabel(panel, {250, 336}, QString(), mark, {13, 13});
+    lblUninstall->setAttribute(Qt::WA_TransparentForMouseEvents);
+    lblUninstall->setAccessibleName(QStringLiteral("deinstalacija"));
 
     const TPagePictures& pictures = PagePictures();
     btnInstall = NewPageButton(panel, {523, 282, 50, 47}, pictures.InstallButton, QStringLiteral("Instaliraj"));

@@ -7,6 +7,7 @@
 #include "toolkit/Canvas.h"
 #include "toolkit/ClickLabel.h"
 #include "toolkit/FlatPictureButton.h"
+#include "toolkit/PaintedList.h"
 #include "toolkit/PictureControl.h"
 #include "toolkit/ShellExecute.h"
 #include "toolkit/TextCodec.h"
@@ -22,6 +23,8 @@ const QColor kSelectedTabColour(0xCD, 0xD4, 0xE3);
 constexpr int kTabTop = 2;
 constexpr int kTabHeight = 19;
 constexpr int kTabStripRight = 578;
+// A tab is its text and five pixels either side.
+constexpr int kTabTextMargin = 10;
 constexpr int kListTop = 23;
 constexpr int kListRight = 136;
 constexpr int kListBottom = 365;
@@ -37,16 +40,23 @@ constexpr int kPage = 12;
 
 QFont TabFont() { return PageFont(QStringLiteral("Arial"), 13, true); }
 
+// A y inside the row and no other, as a press on it would give.
+int RowMiddle(int row) { return kListTop + kRowHeight * row + kRowHeight / 2; }
+
 }  // namespace
 
 TCategoryPresenter::TCategoryPresenter(TCategoryPage& page, std::string dataDirectory, TShellExecute& shell)
-    : Page(page), Details(page), DataDirectory(std::move(dataDirectory)), Shell(shell) {}
+    : Page(page), Details(page), DataDirectory(std::move(dataDirectory)), Shell(shell) {
+    Page.tabStrip->SetItems(&TabItems);
+    Page.programList->SetItems(&ProgramItems);
+}
 
 void TCategoryPresenter::Show() {
     if (Group != nullptr) {
         if (Group->CategoryCount() == 0) Group->Categories(Group->AddNewCategory()).SetName("kategorija1");
         CategoryIndex = 0;
     }
+    Page.tabStrip->NewItems();
     SelectFirstTab();
     Page.imgCatBack->OnMouseDown = [this](QObject*, TMouseButton button, TShiftState, int x, int y) {
         BackMouseDown(button, x, y);
@@ -55,6 +65,11 @@ void TCategoryPresenter::Show() {
     Page.imgCatBack->OnDblClick = [this](QObject*, TShiftState, int, int) { BackDblClick(); };
     Page.lblURL->OnClick = [this] { UrlClick(); };
     Page.btnInstall->OnClick = [this](QObject*) { InstallClick(); };
+    const auto keys = [this](int key, Qt::KeyboardModifiers modifiers) { return KeyDown(key, modifiers); };
+    Page.tabStrip->OnKeyDown = keys;
+    Page.programList->OnKeyDown = keys;
+    // The keys act at once, with no click on the list first.
+    Page.programList->setFocus();
 }
 
 void TCategoryPresenter::Hide() { Page.imgCatBack->OnMouseDown = nullptr; }
@@ -68,6 +83,26 @@ int TCategoryPresenter::Count() const {
 
 TCanvas TCategoryPresenter::Back() const { return TCanvas(Page.imgCatBack->Picture()); }
 
+std::vector<QRect> TCategoryPresenter::TabPlaces() const {
+    std::vector<QRect> places;
+    const int count = Group != nullptr ? Group->CategoryCount() : 0;
+    TCanvas back = Back();
+    back.SetFont(TabFont());
+    int left = 2;
+    for (int i = 0; i < count; ++i) {
+        const int width = back.TextWidth(DecodeText(Group->Categories(i).Name())) + kTabTextMargin;
+        places.emplace_back(left, kTabTop, width, kTabHeight);
+        left += width + 2;
+    }
+    return places;
+}
+
+QRect TCategoryPresenter::ProgramPlace(int program) const {
+    const int row = program - TopRow;
+    if (program >= Count() || row < 0 || row > kLastRow) return {};
+    return {0, kListTop + kRowHeight * row, kListRight, kRowHeight};
+}
+
 void TCategoryPresenter::DrawTabs(int x) {
     TCanvas back = Back();
     const qreal ratio = Page.imgCatBack->Picture().devicePixelRatio();
@@ -75,13 +110,15 @@ void TCategoryPresenter::DrawTabs(int x) {
     back.SetFont(TabFont());
     back.FillRect(0, kTabTop, kTabStripRight, kTabHeight + kTabTop);
 
-    int left = 2;
     int hit = 0;
-    const int count = Group != nullptr ? Group->CategoryCount() : 0;
+    const std::vector<QRect> places = TabPlaces();
+    const int count = static_cast<int>(places.size());
     for (int i = 0; i < count; ++i) {
         const QString name = DecodeText(Group->Categories(i).Name());
-        const int textWidth = back.TextWidth(name);
-        QImage tab = PageDrawing::FreshPicture(textWidth + 10, kTabHeight, kTabColour, ratio);
+        const QRect& place = places[static_cast<std::size_t>(i)];
+        const int left = place.left();
+        const int textWidth = place.width() - kTabTextMargin;
+        QImage tab = PageDrawing::FreshPicture(place.width(), kTabHeight, kTabColour, ratio);
         TCanvas canvas(tab);
         canvas.SetFont(TabFont());
         canvas.SetBrushColor(kTabColour);
@@ -92,10 +129,10 @@ void TCategoryPresenter::DrawTabs(int x) {
             hit = left;
         }
         back.Draw(left, kTabTop, tab);
-        left += textWidth + 10 + 2;
     }
     if (count == 0) {
         Page.imgCatBack->PictureChanged();
+        Page.tabStrip->ItemsChanged();
         return;
     }
 
@@ -109,7 +146,9 @@ void TCategoryPresenter::DrawTabs(int x) {
     if (hit != 0) TabLeft = hit;
     // One pixel right and two down of the tab, so its text falls exactly on the tab's own.
     back.Draw(TabLeft + 1, 4, box);
+    Page.tabStrip->ItemsChanged();
 
+    Page.programList->NewItems();
     TopRow = 0;
     DrawPrograms(3);
 }
@@ -151,6 +190,7 @@ void TCategoryPresenter::DrawPrograms(int y) {
     DrawScroller();
     ShowDetails();
     Page.imgCatBack->PictureChanged();
+    Page.programList->ItemsChanged();
 }
 
 void TCategoryPresenter::DrawScroller() {
@@ -162,25 +202,32 @@ void TCategoryPresenter::DrawScroller() {
 
 void TCategoryPresenter::ScrollerClick(int y) {
     const int thumb = ThumbOffset;
-    const int count = Count();
     if (y < kThumbTop + thumb) {
-        const int step = y < kThumbTop ? 1 : kPage;
-        if (TopRow - step < 0) {
-            TopRow = 0;
-        } else {
-            TopRow -= step;
-            SelectedRow = std::min(SelectedRow + step, kLastRow);
-        }
+        ScrollRows(y < kThumbTop ? -1 : -kPage);
         DrawPrograms(3);
     } else if (y > kThumbTop + kThumbHeight + thumb) {
-        const int step = y > 351 ? 1 : kPage;
-        if (TopRow + step > count - 1) {
-            TopRow = std::max(count - 1, 0);
+        ScrollRows(y > 351 ? 1 : kPage);
+        DrawPrograms(3);
+    }
+}
+
+// While the selected program stays in sight it stays selected; where the list
+// stops at either end, or the row number has to be capped, the highlight keeps
+// its row and so falls on another program.
+void TCategoryPresenter::ScrollRows(int step) {
+    const int count = Count();
+    if (step < 0) {
+        if (TopRow + step < 0) {
+            TopRow = 0;
         } else {
             TopRow += step;
-            SelectedRow = std::max(SelectedRow - step, 0);
+            SelectedRow = std::min(SelectedRow - step, kLastRow);
         }
-        DrawPrograms(3);
+    } else if (TopRow + step > count - 1) {
+        TopRow = std::max(count - 1, 0);
+    } else {
+        TopRow += step;
+        SelectedRow = std::max(SelectedRow - step, 0);
     }
 }
 
@@ -194,6 +241,54 @@ void TCategoryPresenter::BackMouseDown(TMouseButton button, int x, int y) {
     if (0 <= x && x <= kTabStripRight && kTabTop <= y && y <= kTabHeight) DrawTabs(x);
     if (0 <= x && x < kListRight && kListTop <= y && y <= kListBottom) DrawPrograms(y);
     if (kListRight <= x && x <= kScrollerRight && kListTop <= y && y <= kListBottom) ScrollerClick(y);
+}
+
+bool TCategoryPresenter::KeyDown(int key, Qt::KeyboardModifiers modifiers) {
+    const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;
+    if (enter && modifiers == Qt::ControlModifier) {
+        UrlClick();
+        return true;
+    }
+    if (modifiers != Qt::NoModifier) return false;
+    switch (key) {
+        case Qt::Key_Left: SelectTab(CategoryIndex - 1); return true;
+        case Qt::Key_Right: SelectTab(CategoryIndex + 1); return true;
+        case Qt::Key_Up: StepSelection(-1); return true;
+        case Qt::Key_Down: StepSelection(1); return true;
+        case Qt::Key_PageUp:
+        case Qt::Key_PageDown:
+            ScrollRows(key == Qt::Key_PageUp ? -kPage : kPage);
+            DrawPrograms(3);
+            return true;
+        case Qt::Key_Home: ShowFrom(0, 0); return true;
+        case Qt::Key_End: ShowFrom(std::max(Count() - (kLastRow + 1), 0), Count() - 1); return true;
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            // As the button itself: nothing while it is disabled.
+            Page.btnInstall->click();
+            return true;
+        default: return false;
+    }
+}
+
+void TCategoryPresenter::SelectTab(int index) {
+    const std::vector<QRect> places = TabPlaces();
+    if (index < 0 || index >= static_cast<int>(places.size())) return;
+    DrawTabs(places[static_cast<std::size_t>(index)].left());
+}
+
+void TCategoryPresenter::StepSelection(int step) {
+    const int program = TopRow + SelectedRow + step;
+    if (Count() == 0 || program < 0 || program >= Count()) return;
+    const int last = std::min(Count() - 1 - TopRow, kLastRow);
+    if (SelectedRow + step < 0 || SelectedRow + step > last) ScrollRows(step);
+    DrawPrograms(RowMiddle(program - TopRow));
+}
+
+void TCategoryPresenter::ShowFrom(int topRow, int program) {
+    if (Count() == 0) return;
+    TopRow = topRow;
+    DrawPrograms(RowMiddle(program - TopRow));
 }
 
 void TCategoryPresenter::BackMouseMove(int x, int y) {

@@ -1,9 +1,10 @@
 #pragma once
 
-class QComboBox;
 class QLineEdit;
 class QWidget;
+class TDropDown;
 class TFlatPictureButton;
+class TPaintedList;
 class TPictureControl;
 class TSortedDropDown;
 
@@ -16,11 +17,12 @@ public:
 
     QWidget& pnlIndex;
     TPictureControl* imgIndBack;
+    TPaintedList* resultList;
     TSortedDropDown* cbCDBr;
     TSortedDropDown* cbGrupa;
     QLineEdit* edKljuc;
-    QComboBox* cbLicenca;
-    QComboBox* cbOrderby;
+    TDropDown* cbLicenca;
+    TDropDown* cbOrderby;
     TFlatPictureButton* btnSearch;
     TFlatPictureButton* btnExit2;
 };

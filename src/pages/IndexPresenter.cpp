@@ -6,7 +6,9 @@
 #include "toolkit/ErrorReport.h"
 #include "toolkit/FlatPictureButton.h"
 #include "toolkit/Guard.h"
+#include "toolkit/PaintedList.h"
 #include "toolkit/PictureControl.h"
+#include "toolkit/DropDown.h"
 #include "toolkit/SortedDropDown.h"
 #include "toolkit/TextCodec.h"
 
@@ -33,6 +35,9 @@ constexpr int kPage = 12;
 
 // The sort field of each entry of the sort-order list, in its order.
 const char* const kSortFields[] = {"cd", "category", "title", "price"};
+// What a result row shows, left to right, and where each text starts.
+const char* const kRowFields[] = {"title", "category", "cd"};
+constexpr int kRowFieldLeft[] = {2, 240, 380};
 
 // The selected entry's text as the disc spells it; empty when nothing is selected.
 std::string Selected(const QComboBox& list) { return EncodeText(list.currentText()); }
@@ -41,6 +46,12 @@ std::string Selected(const QComboBox& list) { return EncodeText(list.currentText
 
 TIndexPresenter::TIndexPresenter(TIndexPage& page) : Page(page) {
     QObject::connect(&Loading, &QFutureWatcherBase::finished, [this] { Guarded([this] { WaitForIndex(); }); });
+    Page.resultList->SetItems(&Items);
+    // Enter in the keyword or on a list runs the search, as the desktop's forms do for their default button.
+    QObject::connect(Page.edKljuc, &QLineEdit::returnPressed, &Items, [this] { Guarded([this] { Search(); }); });
+    for (TDropDown* list : {static_cast<TDropDown*>(Page.cbCDBr), static_cast<TDropDown*>(Page.cbGrupa),
+                            Page.cbLicenca, Page.cbOrderby})
+        list->OnEnter = [this] { Search(); };
 }
 
 // A load still running must end before the index it fills goes away. A
@@ -87,8 +98,11 @@ void TIndexPresenter::Show() {
         BackMouseDown(button, x, y);
     };
     Page.btnSearch->OnClick = [this](QObject*) { Search(); };
+    Page.resultList->OnKeyDown = [this](int key, Qt::KeyboardModifiers modifiers) { return KeyDown(key, modifiers); };
+    // The keys act at once, with no click on the form first.
+    Page.cbCDBr->setFocus();
     WaitForIndex();
-    for (QComboBox* list : {static_cast<QComboBox*>(Page.cbOrderby), Page.cbLicenca,
+    for (QComboBox* list : {static_cast<QComboBox*>(Page.cbOrderby), static_cast<QComboBox*>(Page.cbLicenca),
                             static_cast<QComboBox*>(Page.cbCDBr), static_cast<QComboBox*>(Page.cbGrupa)})
         list->setCurrentIndex(0);
     Search();
@@ -111,6 +125,7 @@ TIndexQuery TIndexPresenter::QueryFromForm() const {
 void TIndexPresenter::Search() {
     TopRow = 0;
     ResultRows = SearchIndex(Index(), QueryFromForm());
+    Page.resultList->NewItems();
     DrawResults();
 }
 
@@ -120,10 +135,9 @@ void TIndexPresenter::DrawResults() {
     back.SetBrushColor(PageDrawing::kListColour);
     back.FillRect(0, kListTop, kListRight, kListBottom);
 
-    const TDiscIndex& index = IndexRows;
-    const int title = index.FieldIndex("title");
-    const int category = index.FieldIndex("category");
-    const int disc = index.FieldIndex("cd");
+    int fields[std::size(kRowFields)];
+    for (std::size_t column = 0; column < std::size(kRowFields); ++column)
+        fields[column] = IndexRows.FieldIndex(kRowFields[column]);
     const int last = std::min(Count() - 1 - TopRow, kLastRow);
     for (int i = 0; i <= last; ++i) {
         QImage row =
@@ -133,13 +147,24 @@ void TIndexPresenter::DrawResults() {
         canvas.SetBrushColor(PageDrawing::kListColour);
         const int record = ResultRows[static_cast<std::size_t>(TopRow + i)];
         // In this order and opaque: a long title is covered by the category, a long category by the disc.
-        canvas.TextOut(2, 2, DecodeText(index.Value(record, title)));
-        canvas.TextOut(240, 2, DecodeText(index.Value(record, category)));
-        canvas.TextOut(380, 2, DecodeText(index.Value(record, disc)));
+        for (std::size_t column = 0; column < std::size(kRowFields); ++column)
+            canvas.TextOut(kRowFieldLeft[column], 2, DecodeText(IndexRows.Value(record, fields[column])));
         back.Draw(0, kListTop + kRowHeight * i, row);
     }
     DrawScroller();
     Page.imgIndBack->PictureChanged();
+    Page.resultList->ItemsChanged();
+}
+
+QString TIndexPresenter::ResultText(int result, int column) const {
+    const int record = ResultRows[static_cast<std::size_t>(result)];
+    return DecodeText(IndexRows.Value(record, IndexRows.FieldIndex(kRowFields[column])));
+}
+
+QRect TIndexPresenter::ResultPlace(int result) const {
+    const int row = result - TopRow;
+    if (result >= Count() || row < 0 || row > kLastRow) return {};
+    return {0, kListTop + kRowHeight * row, kListRight, kRowHeight};
 }
 
 void TIndexPresenter::DrawScroller() {
@@ -151,14 +176,31 @@ void TIndexPresenter::DrawScroller() {
 void TIndexPresenter::ScrollerClick(int y) {
     const int thumb = ThumbOffset;
     if (y < kThumbTop + thumb) {
-        const int step = y < kThumbTop ? 1 : kPage;
-        TopRow = std::max(TopRow - step, 0);
+        ScrollRows(y < kThumbTop ? -1 : -kPage);
         DrawResults();
     } else if (y > kThumbTop + kThumbHeight + thumb) {
-        const int step = y > 349 ? 1 : kPage;
-        TopRow = std::max(std::min(TopRow + step, Count() - 1), 0);
+        ScrollRows(y > 349 ? 1 : kPage);
         DrawResults();
     }
+}
+
+// Down to the last result alone in the first row, and never above the first.
+void TIndexPresenter::ScrollRows(int step) { TopRow = std::max(std::min(TopRow + step, Count() - 1), 0); }
+
+bool TIndexPresenter::KeyDown(int key, Qt::KeyboardModifiers modifiers) {
+    if (modifiers != Qt::NoModifier) return false;
+    switch (key) {
+        case Qt::Key_Up: ScrollRows(-1); break;
+        case Qt::Key_Down: ScrollRows(1); break;
+        case Qt::Key_PageUp: ScrollRows(-kPage); break;
+        case Qt::Key_PageDown: ScrollRows(kPage); break;
+        case Qt::Key_Home: TopRow = 0; break;
+        // The last rows fill the list, as far as there are that many.
+        case Qt::Key_End: TopRow = std::max(Count() - (kLastRow + 1), 0); break;
+        default: return false;
+    }
+    DrawResults();
+    return true;
 }
 
 void TIndexPresenter::BackMouseDown(TMouseButton button, int x, int y) {

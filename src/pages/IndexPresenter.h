@@ -3,9 +3,12 @@
 #include "model/DiscIndexLoader.h"
 #include "model/IndexSearch.h"
 #include "pages/ContentPresenter.h"
+#include "pages/ResultItems.h"
 #include "toolkit/PointerEvent.h"
 
 #include <QFutureWatcher>
+#include <QRect>
+#include <QString>
 
 #include <cstdint>
 #include <optional>
@@ -18,6 +21,7 @@ class TIndexPage;
 // The index page: a search form over the disc index and the matching records
 // as rows of title, category and disc number, painted into the page's
 // background with a scroller beside them. It owns the index and the results.
+// The keys reach the scroller's steps through the stand-in over the rows.
 class TIndexPresenter : public TContentPresenter {
 public:
     explicit TIndexPresenter(TIndexPage& page);
@@ -43,15 +47,23 @@ public:
     void DrawScroller();
     void ScrollerClick(int y);
     void BackMouseDown(TMouseButton button, int x, int y);
+    // The keys on the result rows; answers whether the key was one of them.
+    bool KeyDown(int key, Qt::KeyboardModifiers modifiers);
 
     // The rows of the index that matched the last search, in showing order.
     const std::vector<int>& Results() const { return ResultRows; }
+    int Count() const { return static_cast<int>(ResultRows.size()); }
+    // Column 0, 1 or 2 of the result at `result`: its title, category and disc, as its row shows them.
+    QString ResultText(int result, int column) const;
+    // The row of the result at `result`; empty while it is scrolled out of sight.
+    QRect ResultPlace(int result) const;
 
     std::int32_t TopRow = 0;
     std::int32_t ThumbOffset = 0;
 
 private:
-    int Count() const { return static_cast<int>(ResultRows.size()); }
+    // Moves the rows by `step` as the scroller's zones do, without drawing them.
+    void ScrollRows(int step);
     void TakeLoadedIndex(TDiscIndexLoad loaded);
     TIndexQuery QueryFromForm() const;
 
@@ -62,4 +74,5 @@ private:
     QFutureWatcher<TDiscIndexLoad> Loading;
     TDiscIndex IndexRows;
     std::vector<int> ResultRows;
+    TResultItems Items{*this};
 };

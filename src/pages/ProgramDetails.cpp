@@ -23,11 +23,17 @@ void SetColour(QLabel& label, const QColor& colour) {
     label.setPalette(palette);
 }
 
+// Screen readers cannot see the colour, so they are told in words.
+void SetMarkState(QLabel& label, bool on) {
+    label.setAccessibleDescription(on ? QStringLiteral("da") : QStringLiteral("ne"));
+}
+
 void SetMark(QLabel& label, bool on) {
     SetColour(label, on ? kHighlighted : kDimmed);
     QFont font = label.font();
     font.setBold(on);
     label.setFont(font);
+    SetMarkState(label, on);
 }
 
 }  // namespace
@@ -45,9 +51,12 @@ void TProgramDetails::Show(const TProgram* program) {
     SetDiscText(*Page.lblURL, DecodeText(program->Url()));
     Page.lblURL->adjustSize();
     Page.lblURL->setCursor(program->Url().empty() ? Qt::ArrowCursor : Qt::PointingHandCursor);
+    // Only an address there is to open is a stop for Tab.
+    Page.lblURL->setFocusPolicy(program->Url().empty() ? Qt::NoFocus : Qt::TabFocus);
 
     const TPagePictures& pictures = PagePictures();
     back.DrawTransparent(250, 336, program->Uninstall() ? pictures.UninstallOn : pictures.UninstallOff);
+    SetMarkState(*Page.lblUninstall, program->Uninstall());
 
     // One licence only, by precedence; the "ostalo" value itself is never read.
     QLabel* licence = program->Demo()        ? Page.lblDemo

@@ -9,9 +9,11 @@
 #include "pages/IndexPresenter.h"
 #include "shell/TitleBar.h"
 #include "shell/ViewRepository.h"
+#include "shell/WindowKeys.h"
 #include "shell/globals.h"
 #include "toolkit/AfterPaint.h"
 #include "toolkit/DiscText.h"
+#include "toolkit/DropDown.h"
 #include "toolkit/ErrorReport.h"
 #include "toolkit/Errors.h"
 #include "toolkit/Guard.h"
@@ -20,6 +22,7 @@
 #include "toolkit/TextCodec.h"
 #include "toolkit/WindowTimer.h"
 
+#include <QAccessibleWidget>
 #include <QEvent>
 #include <QComboBox>
 #include <QGuiApplication>
@@ -47,9 +50,18 @@ void Quietly(Step&& step) {
     }
 }
 
+// A plain widget is a mere pane to screen readers; this one is the program's window.
+QAccessibleInterface* WindowFactory(const QString& className, QObject* object) {
+    if (className == QLatin1String("TMainForm") && object != nullptr && object->isWidgetType())
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
+    return nullptr;
+}
+
 }  // namespace
 
 TMainForm::TMainForm() : QWidget(nullptr, Qt::FramelessWindowHint) {
+    static const bool factoryInstalled = (QAccessible::installFactory(WindowFactory), true);
+    (void)factoryInstalled;
     CreateControls();
     FormCreate();
 }
@@ -92,8 +104,7 @@ void TMainForm::CreateControls() {
     // Otherwise the label takes its text role from the window's control-face background.
     lblCaption->setForegroundRole(QPalette::WindowText);
     lblCaption->move(40, 0);
-    SetDiscText(*lblCaption, QStringLiteral("Korvan 34"));
-    lblCaption->resize(lblCaption->sizeHint().width(), kTitleBandHeight);
+    ShowCaption(QStringLiteral("Korvan 34"));
 
     coolPanel = new QWidget(this);
     coolPanel->setGeometry(0, kStripHeight, kBarWidth, kBarHeight);
@@ -103,6 +114,15 @@ void TMainForm::CreateControls() {
     imgCoolBg->setGeometry(0, 0, kBarWidth, kBarHeight);
 
     bannerTimer = new TWindowTimer(this);
+    AddWindowKeys(*this);
+}
+
+// The window has no title bar of its own: the caption in the strip is its
+// title, and so the name a screen reader gives the window.
+void TMainForm::ShowCaption(const QString& caption) {
+    SetDiscText(*lblCaption, caption);
+    lblCaption->resize(lblCaption->sizeHint().width(), kTitleBandHeight);
+    setAccessibleName(caption);
 }
 
 void TMainForm::FormCreate() {
@@ -225,8 +245,7 @@ void TMainForm::LoadCaption() {
         file.Consume(window.size());
     }
     if (line.empty() && end == '\0') return;
-    SetDiscText(*lblCaption, DecodeText(line));
-    lblCaption->resize(lblCaption->sizeHint().width(), kTitleBandHeight);
+    ShowCaption(DecodeText(line));
 }
 
 void TMainForm::CreateTitlebar() {

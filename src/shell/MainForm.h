@@ -45,6 +45,7 @@ public:
     void bannerImageMouseMove(QObject* sender, TShiftState shift, int x, int y);
 
     void LoadCaption();
+    void ShowCaption(const QString& caption);
     void CreateTitlebar();
     void CreateBannerPresenter();
     void LoadBanners(TBanners& banners);

@@ -1,9 +1,12 @@
 #include "toolkit/FlatPictureButton.h"
 
 #include "toolkit/DiscText.h"
+#include "toolkit/FocusFrame.h"
 #include "toolkit/Guard.h"
 
 #include <QEvent>
+#include <QHelpEvent>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QToolTip>
 #include <qdrawutil.h>
@@ -31,14 +34,18 @@ TFlatPictureButton::TFlatPictureButton(QWidget* parent) : QAbstractButton(parent
 
 void TFlatPictureButton::SetHint(const QString& hint) {
     HintText = hint;
-    setToolTip(TooltipOf(hint));
+    setAccessibleName(hint);
 }
 
 // The button's own switch decides: with it off, no hint shows here, not even
-// one the parent would offer.
+// one the parent would offer. The hint is shown from here rather than kept as
+// the widget's tooltip, which screen readers would read out as its markup.
 bool TFlatPictureButton::event(QEvent* event) {
-    if (event->type() == QEvent::ToolTip && !HintShown) {
-        QToolTip::hideText();
+    if (event->type() == QEvent::ToolTip) {
+        if (HintShown && !HintText.isEmpty())
+            QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), TooltipOf(HintText), this);
+        else
+            QToolTip::hideText();
         return true;
     }
     return QAbstractButton::event(event);
@@ -74,4 +81,36 @@ void TFlatPictureButton::paintEvent(QPaintEvent*) {
         painter.drawImage(centred, *image);
     }
     if (isDown() || underMouse()) qDrawShadePanel(&painter, rect(), palette(), isDown(), 1);
+    // Inside the flat frame, so the two never cover each other.
+    if (FocusShown(*this)) DrawFocusFrame(painter, rect().adjusted(2, 2, -2, -2));
+}
+
+void TFlatPictureButton::keyPressEvent(QKeyEvent* event) {
+    const int key = event->key();
+    const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+    if (plain && (key == Qt::Key_Return || key == Qt::Key_Enter)) {
+        KeysInUse(*this);
+        click();
+        return;
+    }
+    if (plain && (key == Qt::Key_Up || key == Qt::Key_Down)) {
+        if (TFlatPictureButton* next = Neighbour(key == Qt::Key_Up ? -1 : 1)) {
+            next->setFocus(Qt::OtherFocusReason);
+            KeysInUse(*next);
+        }
+        return;
+    }
+    QAbstractButton::keyPressEvent(event);
+}
+
+TFlatPictureButton* TFlatPictureButton::Neighbour(int step) const {
+    TFlatPictureButton* nearest = nullptr;
+    if (parentWidget() == nullptr) return nearest;
+    for (auto* other : parentWidget()->findChildren<TFlatPictureButton*>(Qt::FindDirectChildrenOnly)) {
+        const int distance = (other->y() - y()) * step;
+        if (distance <= 0 || other->isHidden() || !other->isEnabled() || !(other->focusPolicy() & Qt::TabFocus))
+            continue;
+        if (nearest == nullptr || distance < (nearest->y() - y()) * step) nearest = other;
+    }
+    return nearest;
 }

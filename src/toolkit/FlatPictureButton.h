@@ -14,7 +14,10 @@ class QObject;
 // pointer is over it, and pixels of the picture's transparent colour let what
 // lies behind the button show through. A picture 2, 3 or 4 times as wide as it
 // is high holds that many state images side by side (normal, disabled, pressed,
-// held down); any other picture serves every state.
+// held down); any other picture serves every state. Its hint is also its
+// name for screen readers, which see no picture. On the keyboard, Enter and
+// Space press it, and Up and Down go to the button above or below it, as in a
+// column of tool buttons.
 class TFlatPictureButton : public QAbstractButton {
     Q_OBJECT
 public:
@@ -39,9 +42,12 @@ public:
 protected:
     bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     const QImage* ImageForState() const;
+    // The nearest button of the same panel above (`step` -1) or below (+1) that can take the focus.
+    TFlatPictureButton* Neighbour(int step) const;
 
     int TagValue = 0;
     QString HintText;

@@ -2,8 +2,6 @@
 
 #include "toolkit/TextCompare.h"
 
-TSortedDropDown::TSortedDropDown(QWidget* parent) : QComboBox(parent) { setEditable(false); }
-
 void TSortedDropDown::AddItem(const QString& text) {
     int low = 0;
     int high = count();

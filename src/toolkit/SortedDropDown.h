@@ -1,13 +1,13 @@
 #pragma once
 
-#include <QComboBox>
+#include "toolkit/DropDown.h"
 
-// A drop-down list that takes no typed text and keeps its entries in the
-// desktop's order, letter case ignored, wherever they are added.
-class TSortedDropDown : public QComboBox {
+// A drop-down list that keeps its entries in the desktop's order, letter case
+// ignored, wherever they are added.
+class TSortedDropDown : public TDropDown {
     Q_OBJECT
 public:
-    explicit TSortedDropDown(QWidget* parent = nullptr);
+    using TDropDown::TDropDown;
 
     void AddItem(const QString& text);
 };

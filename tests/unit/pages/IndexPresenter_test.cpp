@@ -110,7 +110,7 @@ TEST_F(IndexPageTest, ShowingThePageResetsTheFiltersAndSearchesAgainWithTheKeywo
     Choose(*Page.cbOrderby, QStringLiteral("Naziv"));
     Choose(*Page.cbLicenca, QStringLiteral("demo"));
     Presenter.Show();
-    for (QComboBox* list : {static_cast<QComboBox*>(Page.cbCDBr), static_cast<QComboBox*>(Page.cbGrupa),
+    for (TDropDown* list : {static_cast<TDropDown*>(Page.cbCDBr), static_cast<TDropDown*>(Page.cbGrupa),
                             Page.cbLicenca, Page.cbOrderby})
         EXPECT_EQ(list->currentIndex(), 0);
     EXPECT_EQ(Page.edKljuc->text(), QStringLiteral("igr"));
