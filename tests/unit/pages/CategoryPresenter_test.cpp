@@ -8,11 +8,15 @@
 #include "toolkit/Errors.h"
 #include "toolkit/FlatPictureButton.h"
 #include "toolkit/PictureControl.h"
+#include "toolkit/PaintedList.h"
 #include "toolkit/ShellExecute.h"
+#include "unit/toolkit/ActiveWindow.h"
 #include "unit/toolkit/SendMouse.h"
 
+#include <QAccessibleInterface>
 #include <QFontMetrics>
 #include <QLabel>
+#include <QTest>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -366,6 +370,211 @@ TEST_F(CategoryPageTest, AtTwiceThePixelsHitsStayInPageCoordinates) {
         for (int x = 2 * 2; x < 2 * 70; x += 2)
             if (picture.pixel(x + 1, y + 1) != kHighlight && picture.pixel(x, y) == kHighlight) between = true;
     EXPECT_TRUE(between);
+}
+
+// A pointer action on the page: a press on a row, on the scroller, or on a tab's text.
+struct MouseStep {
+    enum { Row, Scroller, Tab } On;
+    int At;
+    int Times = 1;
+};
+
+MouseStep OnRow(int row) { return {MouseStep::Row, row}; }
+MouseStep DownArrow(int times = 1) { return {MouseStep::Scroller, 355, times}; }
+MouseStep UpArrow(int times = 1) { return {MouseStep::Scroller, 30, times}; }
+MouseStep OnTab(int tab) { return {MouseStep::Tab, tab}; }
+
+struct KeyCase {
+    const char* Name;
+    std::vector<MouseStep> Start;
+    std::vector<Qt::Key> Keys;
+    // What a user does with the pointer to the same end.
+    std::vector<MouseStep> Pointer;
+    int Category;
+    int TopRow;
+    int Program;
+};
+
+std::ostream& operator<<(std::ostream& out, const KeyCase& c) { return out << c.Name; }
+
+// Three tabs: "Igre" of 30 programs, "Alati" of 5 and "Grafika" of 14.
+class CategoryKeyTest : public CategoryPageTest, public ::testing::WithParamInterface<KeyCase> {
+protected:
+    void SetUp() override {
+        AddCategory(Group, "Igre", 30);
+        AddCategory(Group, "Alati", 5);
+        AddCategory(Group, "Grafika", 14);
+    }
+
+    void Do(const std::vector<MouseStep>& steps) {
+        const int tabLefts[] = {2, 2 + TabTextWidth(QStringLiteral("Igre")) + 12,
+                                2 + TabTextWidth(QStringLiteral("Igre")) + 12 + TabTextWidth(QStringLiteral("Alati")) + 12};
+        for (const MouseStep& step : steps)
+            for (int i = 0; i < step.Times; ++i) switch (step.On) {
+                    case MouseStep::Row: ClickRow(step.At); break;
+                    case MouseStep::Scroller: Click(143, step.At); break;
+                    case MouseStep::Tab: Click(tabLefts[step.At] + 1, 10); break;
+                }
+    }
+
+    struct Seen {
+        int Category;
+        int TopRow;
+        int SelectedRow;
+        QImage Picture;
+        std::string Title;
+    };
+    Seen Now() const {
+        return {Presenter.CategoryIndex, Presenter.TopRow, Presenter.SelectedRow, Page.imgCatBack->Picture().copy(),
+                ShownTitle()};
+    }
+};
+
+TEST_P(CategoryKeyTest, KeysGiveWhatThePointerGives) {
+    const KeyCase& c = GetParam();
+    ShowGroup(Group);
+    Do(c.Start);
+    for (const Qt::Key key : c.Keys) QTest::keyClick(Page.programList, key);
+    const Seen keyed = Now();
+    EXPECT_EQ(keyed.Category, c.Category);
+    EXPECT_EQ(keyed.TopRow, c.TopRow);
+    EXPECT_EQ(Selected(), c.Program);
+    EXPECT_EQ(keyed.Title, TitleOf(c.Program));
+
+    ShowGroup(Group);
+    Do(c.Start);
+    Do(c.Pointer);
+    const Seen pointed = Now();
+    EXPECT_EQ(pointed.Category, keyed.Category);
+    EXPECT_EQ(pointed.TopRow, keyed.TopRow);
+    EXPECT_EQ(pointed.SelectedRow, keyed.SelectedRow);
+    EXPECT_TRUE(pointed.Picture == keyed.Picture);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, CategoryKeyTest,
+    ::testing::Values(
+        KeyCase{"DownMovesOneRow", {OnRow(3)}, {Qt::Key_Down}, {OnRow(4)}, 0, 0, 4},
+        KeyCase{"DownFromTheBottomRowScrollsAsTheArrow", {OnRow(12)}, {Qt::Key_Down}, {DownArrow(), OnRow(12)}, 0, 1, 13},
+        KeyCase{"UpFromTheTopRowScrollsAsTheArrow", {DownArrow(2), OnRow(0)}, {Qt::Key_Up}, {UpArrow(), OnRow(0)}, 0, 1, 1},
+        KeyCase{"UpOnTheFirstProgramStays", {OnRow(0)}, {Qt::Key_Up}, {}, 0, 0, 0},
+        KeyCase{"DownOnTheLastProgramStays", {DownArrow(29), OnRow(0)}, {Qt::Key_Down}, {}, 0, 29, 29},
+        KeyCase{"PageDownPagesAsTheScroller", {OnRow(2)}, {Qt::Key_PageDown}, {{MouseStep::Scroller, 300}}, 0, 12, 12},
+        KeyCase{"PageUpPagesAsTheScroller", {DownArrow(13), OnRow(5)}, {Qt::Key_PageUp}, {{MouseStep::Scroller, 100}}, 0, 1, 13},
+        KeyCase{"HomeGoesToTheFirstProgram", {DownArrow(5), OnRow(7)}, {Qt::Key_Home}, {UpArrow(5), OnRow(0)}, 0, 0, 0},
+        KeyCase{"EndShowsTheLastThirteen", {OnRow(2)}, {Qt::Key_End}, {DownArrow(17), OnRow(12)}, 0, 17, 29},
+        KeyCase{"RightChoosesTheNextTab", {DownArrow(), OnRow(3)}, {Qt::Key_Right}, {OnTab(1)}, 1, 0, 3},
+        KeyCase{"LeftChoosesThePreviousTab", {OnRow(3)}, {Qt::Key_Right, Qt::Key_Left}, {OnTab(1), OnTab(0)}, 0, 0, 3},
+        KeyCase{"RightOnTheLastTabStays", {OnRow(9)}, {Qt::Key_Right, Qt::Key_Right, Qt::Key_Right}, {OnTab(1), OnTab(2)}, 2, 0, 4},
+        KeyCase{"LeftOnTheFirstTabStays", {DownArrow(), OnRow(3)}, {Qt::Key_Left}, {}, 0, 1, 4}),
+    [](const ::testing::TestParamInfo<KeyCase>& info) { return std::string(info.param.Name); });
+
+TEST_F(CategoryPageTest, TheTabStripTakesTheSameKeysAsTheList) {
+    AddCategory(Group, "Igre", 3);
+    AddCategory(Group, "Alati", 3);
+    ShowGroup(Group);
+    QTest::keyClick(Page.tabStrip, Qt::Key_Right);
+    QTest::keyClick(Page.tabStrip, Qt::Key_Down);
+    EXPECT_EQ(Presenter.CategoryIndex, 1);
+    EXPECT_EQ(Selected(), 1);
+}
+
+TEST_F(CategoryPageTest, EnterInstallsAsInstallDoesAndCtrlEnterOpensTheAddress) {
+    TCategory& category = AddCategory(Group, "Igre", 2);
+    category.Programs(0)->SetPath("setup\\install.exe");
+    category.Programs(0)->SetUrl("http://igre.example");
+    ShowGroup(Group);
+    QTest::keyClick(Page.programList, Qt::Key_Return);
+    QTest::keyClick(Page.programList, Qt::Key_Enter, Qt::KeypadModifier);
+    QTest::keyClick(Page.programList, Qt::Key_Return, Qt::ControlModifier);
+    // Without a path Install is disabled, and so is Enter; without an address Ctrl+Enter opens nothing.
+    QTest::keyClick(Page.programList, Qt::Key_Down);
+    QTest::keyClick(Page.programList, Qt::Key_Return);
+    QTest::keyClick(Page.programList, Qt::Key_Return, Qt::ControlModifier);
+    EXPECT_EQ(Shell.Opened, (QStringList{QStringLiteral("/disc/setup\\install.exe"),
+                                         QStringLiteral("/disc/setup\\install.exe"),
+                                         QStringLiteral("http://igre.example")}));
+}
+
+TEST_F(CategoryPageTest, ShowingThePagePutsTheFocusOnTheProgramList) {
+    AddCategory(Group, "Igre", 3);
+    Page.btnExit->setFocus();
+    ShowGroup(Group);
+    EXPECT_EQ(Panel.focusWidget(), Page.programList);
+}
+
+// The dotted frame of the page's blue runs along the selected row's edges, once the keys are in use.
+TEST_F(CategoryPageTest, TheFocusFrameFollowsTheSelectedRowOnceTheKeysAreInUse) {
+    AddCategory(Group, "Igre", 5);
+    ShowGroup(Group);
+    ASSERT_TRUE(ShowActive(Panel));
+    ASSERT_TRUE(Page.programList->hasFocus());
+    const auto dotsAt = [this](int y) {
+        const QImage shot = Panel.grab().toImage();
+        int dots = 0;
+        for (int x = 0; x < 136; ++x) dots += shot.pixel(x, y) == qRgb(0x24, 0x57, 0xA6);
+        return dots;
+    };
+    EXPECT_EQ(dotsAt(23), 0);
+    QTest::keyClick(Page.programList, Qt::Key_Down);
+    EXPECT_EQ(dotsAt(23), 0);
+    EXPECT_EQ(dotsAt(49), 68);
+    EXPECT_EQ(dotsAt(74), 68);
+    // The picture itself is what the pointer would have drawn: no frame in it.
+    for (int x = 0; x < 136; ++x) EXPECT_NE(At(x, 49), qRgb(0x24, 0x57, 0xA6)) << x;
+}
+
+TEST_F(CategoryPageTest, ScreenReadersReadTheTabsTheProgramsAndTheDetails) {
+    TCategory& games = AddCategory(Group, "Igre", 14);
+    AddCategory(Group, "Logi\xE8ke", 1);
+    TProgram& program = *games.Programs(4);
+    program.SetTitle("\x8A" "ah <b>majstor</b>");
+    program.SetUrl("http://sah.example");
+    program.SetShareware(true);
+    program.SetWinXp(true);
+    program.SetUninstall(true);
+    ShowGroup(Group);
+    ClickRow(4);
+
+    QAccessibleInterface* tabs = QAccessible::queryAccessibleInterface(Page.tabStrip);
+    EXPECT_EQ(tabs->role(), QAccessible::PageTabList);
+    ASSERT_EQ(tabs->childCount(), 2);
+    EXPECT_EQ(tabs->child(1)->role(), QAccessible::PageTab);
+    EXPECT_EQ(tabs->child(1)->text(QAccessible::Name), QStringLiteral("Logičke"));
+    EXPECT_TRUE(tabs->child(0)->state().selected);
+    EXPECT_FALSE(tabs->child(1)->state().selected);
+
+    QAccessibleInterface* list = QAccessible::queryAccessibleInterface(Page.programList);
+    EXPECT_EQ(list->role(), QAccessible::List);
+    QAccessibleInterface* selected = list->child(4);
+    EXPECT_EQ(selected->text(QAccessible::Name), QStringLiteral("Šah <b>majstor</b>"));
+    EXPECT_TRUE(selected->state().selected);
+    EXPECT_EQ(QStringLiteral("%1 of %2").arg(list->indexOfChild(selected) + 1).arg(list->childCount()),
+              QStringLiteral("5 of 14"));
+
+    const auto read = [](QWidget* widget, QAccessible::Text text) {
+        return QAccessible::queryAccessibleInterface(widget)->text(text);
+    };
+    EXPECT_EQ(read(Page.lblTitle, QAccessible::Name), QStringLiteral("Šah <b>majstor</b>"));
+    for (auto [mark, on] : {std::pair{Page.lblDemo, false}, {Page.lblShareware, true}, {Page.lblOstalo, false},
+                            {Page.lblWinXp, true}, {Page.lblWin9x, false}, {Page.lblUninstall, true}})
+        EXPECT_EQ(read(mark, QAccessible::Description), on ? QStringLiteral("da") : QStringLiteral("ne"))
+            << read(mark, QAccessible::Name).toStdString();
+    EXPECT_EQ(read(Page.lblUninstall, QAccessible::Name), QStringLiteral("deinstalacija"));
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(Page.lblURL)->role(), QAccessible::Link);
+    EXPECT_EQ(read(Page.lblURL, QAccessible::Name), QStringLiteral("http://sah.example"));
+    EXPECT_EQ(read(Page.btnInstall, QAccessible::Name), QStringLiteral("Instaliraj"));
+    EXPECT_EQ(read(Page.btnExit, QAccessible::Name), QStringLiteral("Izlaz"));
+}
+
+// Tab reaches the address only while there is one to open.
+TEST_F(CategoryPageTest, TheAddressIsAStopForTabOnlyWithAnAddress) {
+    TCategory& category = AddCategory(Group, "Igre", 2);
+    category.Programs(0)->SetUrl("http://igre.example");
+    ShowGroup(Group);
+    EXPECT_TRUE(Page.lblURL->focusPolicy() & Qt::TabFocus);
+    ClickRow(1);
+    EXPECT_FALSE(Page.lblURL->focusPolicy() & Qt::TabFocus);
 }
 
 }  // namespace

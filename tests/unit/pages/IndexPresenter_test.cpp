@@ -3,12 +3,18 @@
 #include "pages/IndexPresenter.h"
 #include "toolkit/ErrorReport.h"
 #include "toolkit/FlatPictureButton.h"
+#include "toolkit/PaintedList.h"
 #include "toolkit/PictureControl.h"
 #include "toolkit/SortedDropDown.h"
+#include "unit/toolkit/ActiveWindow.h"
 #include "unit/toolkit/SendMouse.h"
 
+#include <QAccessibleInterface>
+#include <QApplication>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
+#include <QTest>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -181,6 +187,117 @@ TEST_F(IndexPageTest, AShortRecordIsReportedOnceAndSearchesStillFindEverything) 
     Page.btnSearch->click();
     EXPECT_EQ(Titles(), (std::vector<std::string>{"Drugi", "Prvi", "Treći"}));
     EXPECT_EQ(Reports.size(), 1);
+}
+
+struct ResultKeys {
+    const char* Name;
+    std::vector<Qt::Key> Keys;
+    // Presses in the scroller column to the same end.
+    std::vector<int> Presses;
+    int TopRow;
+};
+
+std::ostream& operator<<(std::ostream& out, const ResultKeys& c) { return out << c.Name; }
+
+class IndexKeyTest : public IndexPageTest, public ::testing::WithParamInterface<ResultKeys> {
+protected:
+    void SetUp() override {
+        std::vector<std::vector<std::string>> records;
+        for (int i = 0; i < 30; ++i) records.push_back(Record(std::to_string(10 + i), "Igre", "program"));
+        Load(kFields, records);
+        Presenter.Show();
+    }
+};
+
+TEST_P(IndexKeyTest, KeysScrollTheResultsAsTheScrollerDoes) {
+    for (const Qt::Key key : GetParam().Keys) QTest::keyClick(Page.resultList, key);
+    EXPECT_EQ(Presenter.TopRow, GetParam().TopRow);
+    const int thumb = ThumbTop();
+    const QImage keyed = Page.imgIndBack->Picture().copy();
+
+    Presenter.Show();
+    for (const int y : GetParam().Presses) ClickScroller(y);
+    EXPECT_EQ(Presenter.TopRow, GetParam().TopRow);
+    EXPECT_EQ(ThumbTop(), thumb);
+    EXPECT_TRUE(Page.imgIndBack->Picture() == keyed);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, IndexKeyTest,
+    ::testing::Values(ResultKeys{"DownStepsOne", {Qt::Key_Down, Qt::Key_Down}, {355, 355}, 2},
+                      ResultKeys{"UpStepsBack", {Qt::Key_Down, Qt::Key_Down, Qt::Key_Up}, {355, 355, 30}, 1},
+                      ResultKeys{"UpAtTheTopStays", {Qt::Key_Up}, {}, 0},
+                      ResultKeys{"PageDownPages", {Qt::Key_PageDown, Qt::Key_PageDown}, {300, 300}, 24},
+                      ResultKeys{"PageDownStopsAtTheLastResult", {Qt::Key_PageDown, Qt::Key_PageDown, Qt::Key_PageDown},
+                                 {300, 300, 340}, 29},
+                      ResultKeys{"PageUpPagesBack", {Qt::Key_PageDown, Qt::Key_PageDown, Qt::Key_PageUp},
+                                 {300, 300, 100}, 12},
+                      ResultKeys{"EndShowsTheLastThirteen", {Qt::Key_End}, std::vector<int>(17, 355), 17},
+                      ResultKeys{"HomeGoesBackToTheTop", {Qt::Key_End, Qt::Key_Home}, {}, 0}),
+    [](const ::testing::TestParamInfo<ResultKeys>& info) { return std::string(info.param.Name); });
+
+TEST_F(IndexPageTest, EnterInTheKeywordOrOnAListRunsTheSearch) {
+    Load(kFields, {Record("34", "Igre", "Šah"), Record("33", "Alati", "Zip"), Record("34", "Alati", "Arj")});
+    Presenter.Show();
+    Page.edKljuc->setText(QStringLiteral("z"));
+    EXPECT_EQ(Titles().size(), 3u);
+    QTest::keyClick(Page.edKljuc, Qt::Key_Return);
+    EXPECT_EQ(Titles(), std::vector<std::string>{"Zip"});
+    Page.edKljuc->clear();
+    Choose(*Page.cbCDBr, QStringLiteral("34"));
+    QTest::keyClick(Page.cbCDBr, Qt::Key_Enter, Qt::KeypadModifier);
+    EXPECT_EQ(Titles(), (std::vector<std::string>{"Šah", "Arj"}));
+    Choose(*Page.cbOrderby, QStringLiteral("Naziv"));
+    QTest::keyClick(Page.cbOrderby, Qt::Key_Return);
+    EXPECT_EQ(Titles(), (std::vector<std::string>{"Arj", "Šah"}));
+}
+
+// Showing the page puts the focus on the disc list; Tab goes through the form, then the results, then the buttons.
+TEST_F(IndexPageTest, TabGoesThroughTheFormThenTheResults) {
+    Load(kFields, {Record("34", "Igre", "Šah")});
+    ASSERT_TRUE(ShowActive(Panel));
+    Page.btnExit2->setFocus();
+    Presenter.Show();
+    std::vector<QWidget*> visited{QApplication::focusWidget()};
+    for (int i = 0; i < 8; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        visited.push_back(QApplication::focusWidget());
+    }
+    EXPECT_EQ(visited, (std::vector<QWidget*>{Page.cbCDBr, Page.cbGrupa, Page.edKljuc, Page.cbLicenca, Page.cbOrderby,
+                                              Page.resultList, Page.btnSearch, Page.btnExit2, Page.cbCDBr}));
+}
+
+TEST_F(IndexPageTest, ScreenReadersReadTheResultsAsATableAndTheFieldsByTheirHeadings) {
+    Load(kFields, {Record("34", "Igre", "\x8A" "ah"), Record("33", "Alati", "Zip")});
+    Presenter.Show();
+    QAccessibleInterface* results = QAccessible::queryAccessibleInterface(Page.resultList);
+    EXPECT_EQ(results->role(), QAccessible::Table);
+    EXPECT_EQ(results->text(QAccessible::Name), QStringLiteral("Rezultati"));
+    QAccessibleTableInterface* table = results->tableInterface();
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(table->rowCount(), 2);
+    QStringList headings;
+    QStringList firstRow;
+    for (int column = 0; column < table->columnCount(); ++column) {
+        headings << table->columnDescription(column);
+        firstRow << table->cellAt(0, column)->text(QAccessible::Name);
+    }
+    EXPECT_EQ(headings, (QStringList{QStringLiteral("Naziv"), QStringLiteral("Kategorija"), QStringLiteral("CD Br")}));
+    EXPECT_EQ(firstRow, (QStringList{QStringLiteral("Zip"), QStringLiteral("Alati"), QStringLiteral("33")}));
+    // No row is highlighted on this page.
+    EXPECT_EQ(table->selectedRowCount(), 0);
+
+    const auto labelOf = [](QWidget* field) {
+        const auto labels = QAccessible::queryAccessibleInterface(field)->relations(QAccessible::Label);
+        return labels.isEmpty() ? QString() : labels.first().first->text(QAccessible::Name);
+    };
+    EXPECT_EQ(labelOf(Page.cbCDBr), QStringLiteral("CD Br:"));
+    EXPECT_EQ(labelOf(Page.cbGrupa), QStringLiteral("Kategorija:"));
+    EXPECT_EQ(labelOf(Page.edKljuc), QStringLiteral("Naziv/Opis:"));
+    EXPECT_EQ(labelOf(Page.cbLicenca), QStringLiteral("Licenca:"));
+    EXPECT_EQ(labelOf(Page.cbOrderby), QStringLiteral("Sortiraj:"));
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(Page.btnSearch)->text(QAccessible::Name), QStringLiteral("Traži"));
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(Page.btnExit2)->text(QAccessible::Name), QStringLiteral("Izlaz"));
 }
 
 }  // namespace

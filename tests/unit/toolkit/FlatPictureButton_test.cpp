@@ -2,11 +2,14 @@
 #include "toolkit/Errors.h"
 #include "toolkit/FlatPictureButton.h"
 
+#include "ActiveWindow.h"
 #include "ShownText.h"
 
+#include <QAccessibleInterface>
 #include <QApplication>
 #include <QHelpEvent>
 #include <QMouseEvent>
+#include <QTest>
 #include <QToolTip>
 
 #include <gtest/gtest.h>
@@ -169,6 +172,78 @@ TEST(FlatPictureButtonTest, GroupNameThatLooksLikeMarkupShowsAsItStands) {
     EXPECT_EQ(ShownTooltip(), QStringLiteral("Alati za <b>web</b>"));
     EXPECT_EQ(on.Button->Hint(), QStringLiteral("Alati za <b>web</b>"));
     QToolTip::hideText();
+}
+
+// A screen reader sees no picture: the hint is the button's name, as plain text, and nothing else.
+TEST(FlatPictureButtonTest, TheHintNamesTheButtonForScreenReaders) {
+    ButtonOnPanel on;
+    on.Button->SetHint(QStringLiteral("Alati za <b>web</b>"));
+    QAccessibleInterface* button = QAccessible::queryAccessibleInterface(on.Button);
+    EXPECT_EQ(button->role(), QAccessible::Button);
+    EXPECT_EQ(button->text(QAccessible::Name), QStringLiteral("Alati za <b>web</b>"));
+    EXPECT_EQ(button->text(QAccessible::Description), QString());
+}
+
+struct KeyPress {
+    Qt::Key Key;
+    Qt::KeyboardModifiers Modifiers;
+    int Clicks;
+};
+
+class FlatPictureButtonKeyTest : public testing::TestWithParam<KeyPress> {};
+
+TEST_P(FlatPictureButtonKeyTest, EnterAndSpacePressIt) {
+    ButtonOnPanel on;
+    int clicks = 0;
+    on.Button->OnClick = [&](QObject*) { ++clicks; };
+    QTest::keyClick(on.Button, GetParam().Key, GetParam().Modifiers);
+    EXPECT_EQ(clicks, GetParam().Clicks);
+    on.Button->setEnabled(false);
+    QTest::keyClick(on.Button, GetParam().Key, GetParam().Modifiers);
+    EXPECT_EQ(clicks, GetParam().Clicks);
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, FlatPictureButtonKeyTest,
+                         testing::Values(KeyPress{Qt::Key_Return, Qt::NoModifier, 1},
+                                         KeyPress{Qt::Key_Enter, Qt::KeypadModifier, 1},
+                                         KeyPress{Qt::Key_Space, Qt::NoModifier, 1},
+                                         KeyPress{Qt::Key_Return, Qt::ControlModifier, 0},
+                                         KeyPress{Qt::Key_A, Qt::NoModifier, 0}));
+
+// A column of buttons as the left bar holds them, 51 pixels apart; the second one disabled.
+TEST(FlatPictureButtonTest, UpAndDownGoToTheNearestButtonAboveOrBelow) {
+    QWidget bar;
+    bar.resize(58, 300);
+    std::vector<TFlatPictureButton*> buttons;
+    for (const int top : {105, 3, 54, 156}) {
+        buttons.push_back(new TFlatPictureButton(&bar));
+        buttons.back()->setGeometry(5, top, 48, 48);
+    }
+    buttons[2]->setEnabled(false);
+    ASSERT_TRUE(ShowActive(bar));
+    buttons[1]->setFocus();
+    std::vector<TFlatPictureButton*> visited;
+    for (const Qt::Key key : {Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Up}) {
+        QTest::keyClick(QApplication::focusWidget(), key);
+        visited.push_back(static_cast<TFlatPictureButton*>(QApplication::focusWidget()));
+    }
+    EXPECT_EQ(visited, (std::vector<TFlatPictureButton*>{buttons[0], buttons[3], buttons[3], buttons[0]}));
+}
+
+TEST(FlatPictureButtonTest, TheFocusFrameShowsOnceTheKeysAreInUse) {
+    ButtonOnPanel on;
+    on.Button->SetGlyph(Strip(1));
+    ASSERT_TRUE(ShowActive(on.Panel));
+    on.Button->setFocus(Qt::MouseFocusReason);
+    const auto framed = [&] {
+        const QImage shot = on.Panel.grab().toImage();
+        int dark = 0;
+        for (int x = 2; x < 46; ++x) dark += shot.pixel(x, 2) == qRgb(0x24, 0x57, 0xA6);
+        return dark;
+    };
+    EXPECT_EQ(framed(), 0);
+    TabInto(*on.Button);
+    EXPECT_EQ(framed(), 22);
 }
 
 }  // namespace
