@@ -1,57 +1,86 @@
 #include <QApplication>
 #include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QGuiApplication>
 #include <QIcon>
 #include <iostream>
-#include <memory>
 
+#include "app/CheckCommand.h"
 #include "app/CommandLine.h"
+#include "app/MenuWindows.h"
 #include "app/SearchCommand.h"
-#include "pages/GroupsPresenter.h"
+#include "app/ShotCommand.h"
 #include "shell/MainForm.h"
-#include "shell/ViewRepository.h"
-#include "shell/globals.h"
 
 namespace {
 
 int RunWindow(int& argc, char* argv[]) {
     QApplication application(argc, argv);
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/assets/icon.png")));
+    const TMenuWindows windows;
+    windows.MainForm().ShowCentred();
+    return QApplication::exec();
+}
 
-    auto mainForm = std::make_unique<TMainForm>();
-    auto repository = std::make_unique<TfrmRepository>();
-    mainForm->SetRepository(*repository);
-    mainForm->ShowCentred();
-    const int status = QApplication::exec();
+// Everything after this reads the disc from the directory, as the menu always
+// reads it from the current one. False, with the reason told, when it is no
+// directory to go into.
+bool EnterDirectory(const QString& directory) {
+    if (directory.isEmpty() || QDir::setCurrent(directory)) return true;
+    std::cerr << "covermenu: cannot go into the directory '" << directory.toStdString() << "'\n";
+    return false;
+}
 
-    // Shutdown order: the process-wide objects first, then the windows, the
-    // main window last so its strip components go while its controls still exist.
-    TGroupsPresenter::Release();
-    ReleaseVariables();
-    repository.reset();
-    mainForm.reset();
-    return status;
+// The directory as the user named it, for the names of the files in a report.
+std::string ShownDirectory(const QString& directory) {
+    if (directory.isEmpty()) return {};
+    std::string shown = QFile::encodeName(directory).toStdString();
+    return shown.ends_with('/') ? shown : shown + '/';
 }
 
 }  // namespace
 
 int main(int argc, char* argv[]) {
-    // Read before any application object exists: only the window may make
-    // the one that needs a display.
+    // Read before any application object exists: only the window and the shot
+    // may make the one that needs a display, and the shot's must not.
     QStringList arguments;
     for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
     const TCommandLine commandLine = ParseCommandLine(arguments);
+    using TAction = TCommandLine::TAction;
 
-    if (commandLine.Action == TCommandLine::TAction::OpenWindow) return RunWindow(argc, argv);
+    if (commandLine.Action == TAction::OpenWindow) {
+        if (!EnterDirectory(commandLine.Directory)) return 2;
+        return RunWindow(argc, argv);
+    }
+    if (commandLine.Action == TAction::Shot) {
+        // Named from where the command was given, not from the disc.
+        const QString picture = QFileInfo(commandLine.ShotFile).absoluteFilePath();
+        if (!EnterDirectory(commandLine.Directory)) return 2;
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        qputenv("QT_SCALE_FACTOR", QByteArray::number(commandLine.ShotScale));
+        const QApplication application(argc, argv);
+        return RunShot(commandLine.ShotClicks, picture, std::cerr);
+    }
+    if (commandLine.Action == TAction::Check) {
+        if (!EnterDirectory(commandLine.Directory)) return 2;
+        // Captions are measured in the window's fonts, which need the application
+        // object; it never opens a window.
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        const QGuiApplication application(argc, argv);
+        return RunCheck(ShownDirectory(commandLine.Directory), std::cout);
+    }
 
     const QCoreApplication application(argc, argv);
     // Parsed again now that the application object exists: the help text
     // takes the program's name from it.
     const TCommandLine command = ParseCommandLine(QCoreApplication::arguments());
     switch (command.Action) {
-        case TCommandLine::TAction::PrintText:
+        case TAction::PrintText:
             std::cout << command.Text;
             return 0;
-        case TCommandLine::TAction::Search:
+        case TAction::Search:
+            if (!EnterDirectory(command.Directory)) return 2;
             return RunSearch(command.Query, "index.tbl", std::cout, std::cerr);
         default:
             std::cerr << command.Text;

@@ -131,12 +131,15 @@ void TImageListReader::Open() {
 
 void TImageListReader::ReadBitmap(Bitmap& bitmap) {
     if (!File.IsOpen()) throw EInOutError(kFileNotOpen);
+    Last = TPictureLayout();
     if (File.Remaining() == 0) {
         bitmap.SetImage(QImage());
         return;
     }
     const PictureHeader header = ReadHeaders(File);
     const std::vector<QRgb> colours = ReadColourTable(File, header);
-    const auto length = static_cast<std::size_t>(std::min(PixelArrayLength(header), File.Remaining()));
+    const std::uint64_t wanted = PixelArrayLength(header);
+    const auto length = static_cast<std::size_t>(std::min(wanted, File.Remaining()));
     bitmap.LoadDib(header.Format, colours, File.Take(length, Pixels));
+    Last = {true, header.Format, wanted, length};
 }

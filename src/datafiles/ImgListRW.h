@@ -1,10 +1,19 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "datafiles/BufferedFile.h"
+#include "toolkit/Bitmap.h"
 
-class Bitmap;
+// What the headers of a picture said and how much of its pixel array the file
+// held: a picture can read without error and still not be what its file meant.
+struct TPictureLayout {
+    bool Present = false;  // false: the file had ended, and the picture came back empty
+    DibFormat Format;
+    std::uint64_t PixelBytes = 0;      // the pixel array's length by the headers
+    std::uint64_t PixelBytesRead = 0;  // as much of it as the file held
+};
 
 // Reads the pictures of an image list file one after another: complete
 // picture files laid end to end, each as long as its own headers say.
@@ -19,8 +28,14 @@ public:
     void ReadBitmap(Bitmap& bitmap);
     void Close() { File.Close(); }
 
+    // The last picture ReadBitmap read; what it found before a failure is not kept.
+    const TPictureLayout& LastPicture() const { return Last; }
+    // Bytes from the next picture to the end of the file.
+    std::uint64_t Remaining() const { return File.Remaining(); }
+
 private:
     std::string FileName;
     TBufferedFile File;
     std::string Pixels;  // a pixel array that crosses a block boundary; reused
+    TPictureLayout Last;
 };

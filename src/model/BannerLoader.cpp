@@ -1,17 +1,20 @@
 #include "model/BannerLoader.h"
 
-#include "datafiles/ImgListRW.h"
 #include "datafiles/dbfile.h"
 #include "model/Banners.h"
+#include "model/PictureList.h"
 #include "toolkit/WholeNumber.h"
 
 #include <memory>
 
-void LoadBanners(TBanners& banners, const std::string& dataDirectory) {
+void LoadBanners(TBanners& banners, const std::string& dataDirectory, TLoadWatcher& watcher) {
     {
-        const TTableFile table(dataDirectory + "banners.tbl");
+        const std::string fileName = dataDirectory + "banners.tbl";
+        const TTableFile table(fileName);
         const auto records = table.OpenRecordset(0);
+        watcher.TableOpened(fileName, records->FieldNames());
         for (auto record = records->First(); record; record = records->Next()) {
+            watcher.RecordTaken(fileName, *record);
             TBanner& banner = banners.AddNew();
             banner.SetHint(records->FieldValue("hint"));
             banner.SetAction(records->FieldValue("action"));
@@ -19,11 +22,10 @@ void LoadBanners(TBanners& banners, const std::string& dataDirectory) {
         }
     }
     // The picture file has to be there even when the table gave no banner.
-    TImageListReader pictures(dataDirectory + "banners.img");
-    pictures.Open();
+    TPictureList pictures(dataDirectory + "banners.img", watcher);
     for (std::int32_t i = 0; i < banners.Count(); ++i) {
         auto picture = std::make_unique<Bitmap>();
-        pictures.ReadBitmap(*picture);
+        pictures.ReadInto(*picture);
         banners.Items(i)->SetBitmap(std::move(picture));
     }
     pictures.Close();

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "model/LoadWatcher.h"
+
 class TGroup;
 class TGroups;
 
@@ -13,7 +15,8 @@ void LoadGroups(TGroups& groups, const std::string& dataDirectory);
 
 // The same without the programs' pictures, which LoadProgramPictures reads
 // group by group: the window reads them after its first frame.
-void LoadGroupsWithoutPictures(TGroups& groups, const std::string& dataDirectory);
+void LoadGroupsWithoutPictures(TGroups& groups, const std::string& dataDirectory,
+                               TLoadWatcher& watcher = NoWatcher());
 
 // The categories and programs of group n from "n.tbl", with the programs'
 // pictures from "n.img" in record order. What loaded before a failure stays.
@@ -21,4 +24,9 @@ void LoadCategoryTable(TGroups& groups, const std::string& dataDirectory, int n)
 
 // The pictures of group n's programs from "n.img", in record order. Raises the
 // file-open error when that file is missing.
-void LoadProgramPictures(TGroup& group, const std::string& dataDirectory, int n);
+void LoadProgramPictures(TGroup& group, const std::string& dataDirectory, int n,
+                         TLoadWatcher& watcher = NoWatcher());
+
+// Group n's own files: "n.tbl" and "n.img" in `dataDirectory`.
+std::string CategoryTableName(const std::string& dataDirectory, int n);
+std::string ProgramPicturesName(const std::string& dataDirectory, int n);

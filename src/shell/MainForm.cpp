@@ -1,12 +1,13 @@
 #include "shell/MainForm.h"
 
-#include "datafiles/BufferedFile.h"
 #include "model/BannerLoader.h"
+#include "model/Caption.h"
 #include "model/GroupLoader.h"
 #include "pages/BannerPresenter.h"
 #include "pages/CategoryPresenter.h"
 #include "pages/GroupsPresenter.h"
 #include "pages/IndexPresenter.h"
+#include "shell/TitleBand.h"
 #include "shell/TitleBar.h"
 #include "shell/ViewRepository.h"
 #include "shell/WindowKeys.h"
@@ -15,7 +16,6 @@
 #include "toolkit/DiscText.h"
 #include "toolkit/DropDown.h"
 #include "toolkit/ErrorReport.h"
-#include "toolkit/Errors.h"
 #include "toolkit/Guard.h"
 #include "toolkit/PictureControl.h"
 #include "toolkit/ShellExecute.h"
@@ -30,7 +30,7 @@
 #include <QScreen>
 
 #include <filesystem>
-#include <string_view>
+#include <optional>
 
 namespace {
 
@@ -39,7 +39,6 @@ constexpr int kClientHeight = 476;
 constexpr int kStripHeight = 90;
 constexpr int kBarWidth = 58;
 constexpr int kBarHeight = 390;
-constexpr int kTitleBandHeight = 16;
 
 // For the start-up steps whose failure the user is never told about.
 template <typename Step>
@@ -94,16 +93,13 @@ void TMainForm::CreateControls() {
 
     lblCaption = new QLabel(bannerPanel);
     lblCaption->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    QFont captionFont(QStringLiteral("Arial"));
-    captionFont.setPixelSize(13);
-    captionFont.setBold(true);
-    lblCaption->setFont(captionFont);
+    lblCaption->setFont(TitleBand::CaptionFont());
     QPalette captionPalette = lblCaption->palette();
     captionPalette.setColor(QPalette::WindowText, Qt::white);
     lblCaption->setPalette(captionPalette);
     // Otherwise the label takes its text role from the window's control-face background.
     lblCaption->setForegroundRole(QPalette::WindowText);
-    lblCaption->move(40, 0);
+    lblCaption->move(TitleBand::CaptionLeft, 0);
     ShowCaption(QStringLiteral("Korvan 34"));
 
     coolPanel = new QWidget(this);
@@ -121,7 +117,7 @@ void TMainForm::CreateControls() {
 // title, and so the name a screen reader gives the window.
 void TMainForm::ShowCaption(const QString& caption) {
     SetDiscText(*lblCaption, caption);
-    lblCaption->resize(lblCaption->sizeHint().width(), kTitleBandHeight);
+    lblCaption->resize(TitleBand::CaptionWidth(caption), TitleBand::Height);
     setAccessibleName(caption);
 }
 
@@ -222,35 +218,15 @@ void TMainForm::bannerImageMouseMove(QObject* sender, TShiftState shift, int x, 
     }
 }
 
-// Only the first line counts: the bytes up to the first carriage return, line
-// feed or zero byte. An empty file, or one that starts with a zero byte, has no
-// line at all and leaves the built-in caption. Like the tables and pictures, the
-// file is read only when it is a regular file: a pipe or a device of that name
-// would hold the first activation for as long as it cares to.
+// A file without a first line leaves the built-in caption.
 void TMainForm::LoadCaption() {
-    const std::string path = Variables().DataDirectory + "caption.txt";
-    TBufferedFile file;
-    if (!file.Open(path)) throw EFOpenError(path);
-    constexpr std::string_view kLineEnds("\0\r\n", 3);
-    std::string line;
-    char end = '\0';
-    while (file.Fill()) {
-        const std::string_view window = file.Window();
-        const size_t stop = window.find_first_of(kLineEnds);
-        line.append(window.substr(0, stop));
-        if (stop != std::string_view::npos) {
-            end = window[stop];
-            break;
-        }
-        file.Consume(window.size());
-    }
-    if (line.empty() && end == '\0') return;
-    ShowCaption(DecodeText(line));
+    if (const std::optional<std::string> caption = ReadCaption(Variables().DataDirectory + "caption.txt"))
+        ShowCaption(DecodeText(*caption));
 }
 
 void TMainForm::CreateTitlebar() {
     auto titlebar = std::make_unique<TMyTitlebar>(*this, *bannerImage);
-    titlebar->SetHeight(kTitleBandHeight);
+    titlebar->SetHeight(TitleBand::Height);
     titlebar->Prepare();
     AddComponent(std::move(titlebar));
 }

@@ -5,7 +5,7 @@
 
 TMyTitlebar::TMyTitlebar(QWidget& form, TPictureControl& image)
     : TMyComponent(form, image),
-      MinimizeLeft(image.width() - 3 * ZoneWidth - 2 * ZoneGap),
+      MinimizeLeft(MinimizeLeftOn(image.width())),
       CloseLeft(image.width() - ZoneWidth) {}
 
 void TMyTitlebar::SetTop(std::int32_t) { throw Exception("Can't move titlebar"); }

@@ -10,6 +10,12 @@ class TMyTitlebar : public TMyComponent {
 public:
     TMyTitlebar(QWidget& form, TPictureControl& image);
 
+    // Where the Minimize zone begins on a strip `stripWidth` wide: on the first
+    // of three button places laid out from its right end.
+    static constexpr std::int32_t MinimizeLeftOn(std::int32_t stripWidth) {
+        return stripWidth - 3 * ZoneWidth - 2 * ZoneGap;
+    }
+
     std::int32_t GetTop() override { return 0; }
     void SetTop(std::int32_t value) override;
     std::int32_t GetLeft() override { return 0; }
@@ -32,9 +38,9 @@ private:
     bool InZone(std::int32_t left, std::int32_t top, int x, int y) const;
     void DragStep(TShiftState shift, int x, int y);
 
-    const std::int32_t ZoneWidth = 15;
-    const std::int32_t ZoneHeight = 14;
-    const std::int32_t ZoneGap = 1;
+    static constexpr std::int32_t ZoneWidth = 15;
+    static constexpr std::int32_t ZoneHeight = 14;
+    static constexpr std::int32_t ZoneGap = 1;
     // Fixed from the strip's width at construction; the strip never resizes.
     const std::int32_t MinimizeLeft;
     const std::int32_t MinimizeTop = 0;

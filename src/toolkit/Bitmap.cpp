@@ -54,6 +54,8 @@ public:
         }
     }
 
+    bool Decodes() const { return Form != Kind::Unsupported; }
+
     // 24-bit rows are kept as the file has them, so they take one copy a row;
     // everything else is widened to 32 bits.
     QImage::Format ImageFormat() const {
@@ -128,6 +130,8 @@ void Bitmap::LoadDib(const DibFormat& format, const std::vector<QRgb>& colourTab
     }
     Picture = std::move(image);
 }
+
+bool Bitmap::Decodes(const DibFormat& format) { return RowDecoder(format, {}).Decodes(); }
 
 QImage Bitmap::DrawableImage() const {
     if (!IsTransparent || Picture.isNull()) return Picture;

@@ -51,6 +51,8 @@ public:
     // a pixel form we cannot decode. A picture of no pixels, or beyond the
     // bounds above, leaves the bitmap empty.
     void LoadDib(const DibFormat& format, const std::vector<QRgb>& colourTable, std::string_view pixels);
+    // Whether LoadDib decodes pixels of this form; the others come out black.
+    static bool Decodes(const DibFormat& format);
 
     // Pixels of the transparent colour are not drawn where the picture is drawn transparently.
     bool Transparent() const { return IsTransparent; }

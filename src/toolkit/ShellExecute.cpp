@@ -12,13 +12,13 @@
 #endif
 #endif
 
-namespace {
-
 // A drive letter ("C:") is one character, so a scheme needs at least two.
 bool HasScheme(const QString& target) {
     static const QRegularExpression scheme(QStringLiteral("^[A-Za-z][A-Za-z0-9+.-]+:"));
     return scheme.match(target).hasMatch();
 }
+
+namespace {
 
 // The entry of `directory` that is `name` exactly, else the only one equal to it
 // ignoring case; empty when there is none or more than one.

@@ -37,3 +37,7 @@ TShellExecute& DesktopShell();
 // cannot take it for an option. URLs with a scheme are left as they are, and a
 // bare "www." address that names no file becomes an http address.
 QString LocalTarget(const QString& target);
+
+// Whether `target` starts with a URL scheme ("https:", "mailto:"): the desktop
+// opens it as an address, never as a file.
+bool HasScheme(const QString& target);

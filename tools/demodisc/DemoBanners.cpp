@@ -66,8 +66,9 @@ QImage DrawBanner(const DemoBanner& banner) {
 }  // namespace
 
 // The rotation runs through the first three and then holds on the last, whose
-// duration is 0. The second opens a file of the disc through a Windows-style path
-// in another letter case than the disc's, as discs written on Windows carry them.
+// duration is 0. The second opens a file of the disc through a Windows-style path,
+// as discs written on Windows carry them, in the file's own letter case: one in
+// another case would open only where case does not matter.
 void WriteDemoBanners(const std::string& dir) {
     const std::vector<DemoBanner> banners = {
         {QStringLiteral("Korvan 35 je na kioscima!"), QStringLiteral("Novi broj s diskom punim programa – posjetite nas"),
@@ -75,7 +76,7 @@ void WriteDemoBanners(const std::string& dir) {
          QStringLiteral("Posjetite naše stranice: www.korvan.hr"), QStringLiteral("https://www.korvan.hr/"), 4},
         {QStringLiteral("Šah za početnike"), QStringLiteral("Upute za igru i vježbe – pročitajte ih s diska"),
          QColor(0x3b, 0x1d, 0x0c), QColor(0xb8, 0x6b, 0x1e), QColor(0xf5, 0xe6, 0xc4),
-         QStringLiteral("Pročitajte upute s diska"), QStringLiteral("UPUTE\\Procitaj me.txt"), 3},
+         QStringLiteral("Pročitajte upute s diska"), QStringLiteral("upute\\procitaj me.txt"), 3},
         {QStringLiteral("Đački kutak"), QStringLiteral("Zadaće iz hrvatskog, fizike i kemije – uz malo pomoći"),
          QColor(0x0d, 0x4d, 0x2b), QColor(0x4c, 0xb0, 0x5a), QColor(0xff, 0xf3, 0x7a),
          QStringLiteral("Škola bez muke – đački kutak na webu"), QStringLiteral("https://www.korvan.hr/dacki-kutak"), 3},

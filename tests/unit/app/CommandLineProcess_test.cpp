@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QImage>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <algorithm>
@@ -77,6 +78,66 @@ TEST_F(CommandLineProcessTest, HelpAndVersionNeedNoDisplay) {
         EXPECT_EQ(printed.Status, 0) << option.toStdString() << printed.Err;
         EXPECT_NE(printed.Out.find("covermenu"), std::string::npos) << printed.Out;
     }
+}
+
+TEST_F(CommandLineProcessTest, CheckNeedsNoDisplayAndNamesFilesFromTheGivenDirectory) {
+    const TempDataDir elsewhere;
+    const Finished checked =
+        RunMenu(elsewhere, {QStringLiteral("--check"), QString::fromStdString(Disc.Path())});
+    EXPECT_EQ(checked.Status, 2) << checked.Err;
+    const std::string disc = Disc.Path();
+    EXPECT_TRUE(checked.Out.starts_with(disc + "caption.txt: error: missing, or not a readable file\n" +
+                                        disc + "banners.tbl: error: missing, or not a readable file\n"))
+        << checked.Out;
+    EXPECT_TRUE(checked.Out.ends_with(disc +
+                                      "index.tbl:1: error: the header names no \"ostalo\" field, which the "
+                                      "menu reads\n" +
+                                      disc + ": 11 errors, 0 warnings\n"))
+        << checked.Out;
+}
+
+TEST_F(CommandLineProcessTest, ADirectoryThatIsNotThereEndsWithStatusTwo) {
+    for (const QStringList& arguments :
+         {QStringList{QStringLiteral("nowhere")},
+          QStringList{QStringLiteral("--check"), QStringLiteral("nowhere")},
+          QStringList{QStringLiteral("--search"), QString(), QStringLiteral("nowhere")}}) {
+        const Finished refused = RunMenu(Disc, arguments);
+        EXPECT_EQ(refused.Status, 2) << arguments.join(u' ').toStdString();
+        EXPECT_EQ(refused.Err, "covermenu: cannot go into the directory 'nowhere'\n");
+    }
+}
+
+TEST_F(CommandLineProcessTest, ShotRendersTheWindowWithoutADisplay) {
+    const TempDataDir pictures;
+    const QString file = QString::fromStdString(pictures.Path() + "menu.png");
+    struct Case {
+        QStringList Arguments;
+        QSize Size;
+    };
+    for (const Case& c :
+         {Case{{QStringLiteral("--shot"), file}, QSize(640, 476)},
+          Case{{QStringLiteral("--shot"), file, QStringLiteral("--scale"), QStringLiteral("2")},
+               QSize(1280, 952)}}) {
+        QFile::remove(file);
+        const Finished shot = RunMenu(Disc, c.Arguments);
+        EXPECT_EQ(shot.Status, 0) << shot.Err;
+        // The disc lacks banners.img, which the menu reports in its error box.
+        EXPECT_NE(shot.Err.find("covermenu: the menu reports: Cannot open file "), std::string::npos)
+            << shot.Err;
+        EXPECT_EQ(QImage(file).size(), c.Size);
+    }
+}
+
+TEST_F(CommandLineProcessTest, ShotEndsWithStatusOneWhenAPressFindsNothing) {
+    const TempDataDir pictures;
+    const QString file = QString::fromStdString(pictures.Path() + "menu.png");
+    const Finished missed =
+        RunMenu(Disc, {QStringLiteral("--shot"), file, QStringLiteral("--group"), QStringLiteral("3")});
+    EXPECT_EQ(missed.Status, 1);
+    EXPECT_NE(missed.Err.find("covermenu: --group 3: the bar has no button of that number\n"),
+              std::string::npos)
+        << missed.Err;
+    EXPECT_FALSE(QFile::exists(file));
 }
 
 // Croatian puts Č and Ć after C and Đ after D; English files them with C and D.

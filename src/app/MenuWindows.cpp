@@ -1,0 +1,18 @@
+#include "app/MenuWindows.h"
+
+#include "pages/GroupsPresenter.h"
+#include "shell/MainForm.h"
+#include "shell/ViewRepository.h"
+#include "shell/globals.h"
+
+TMenuWindows::TMenuWindows()
+    : Form(std::make_unique<TMainForm>()), Holder(std::make_unique<TfrmRepository>()) {
+    Form->SetRepository(*Holder);
+}
+
+TMenuWindows::~TMenuWindows() {
+    TGroupsPresenter::Release();
+    ReleaseVariables();
+    Holder.reset();
+    Form.reset();
+}

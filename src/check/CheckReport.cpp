@@ -1,0 +1,69 @@
+#include "check/CheckReport.h"
+
+#include <QFile>
+#include <algorithm>
+
+TCheckReport::TCheckReport(std::string dataDirectory, std::string shownDirectory)
+    : DataDirectory(std::move(dataDirectory)), ShownDirectory(std::move(shownDirectory)) {}
+
+std::size_t TCheckReport::FileIndex(const std::string& fileName) {
+    const auto found = std::find(Files.begin(), Files.end(), fileName);
+    if (found != Files.end()) return static_cast<std::size_t>(found - Files.begin());
+    Files.push_back(fileName);
+    return Files.size() - 1;
+}
+
+void TCheckReport::Meet(const std::string& fileName) { FileIndex(fileName); }
+
+void TCheckReport::Error(const std::string& fileName, int line, const QString& text) {
+    Add(fileName, line, true, text);
+}
+
+void TCheckReport::Warning(const std::string& fileName, int line, const QString& text) {
+    Add(fileName, line, false, text);
+}
+
+void TCheckReport::Add(const std::string& fileName, int line, bool isError, const QString& text) {
+    Problems.push_back({FileIndex(fileName), line, isError, text});
+}
+
+namespace {
+
+QString Counted(std::size_t count, const char* one, const char* many) {
+    return QStringLiteral("%1 %2").arg(count).arg(QString::fromLatin1(count == 1 ? one : many));
+}
+
+}  // namespace
+
+void TCheckReport::Print(std::ostream& out) const {
+    std::vector<const TProblem*> sorted;
+    for (const TProblem& problem : Problems) sorted.push_back(&problem);
+    std::stable_sort(sorted.begin(), sorted.end(), [](const TProblem* a, const TProblem* b) {
+        return a->File != b->File ? a->File < b->File : a->Line < b->Line;
+    });
+    for (const TProblem* problem : sorted) {
+        std::string name = Files[problem->File];
+        if (name.starts_with(DataDirectory)) name = ShownDirectory + name.substr(DataDirectory.size());
+        // The name is the file system's, the text the disc's decoded: each in its own encoding.
+        QString line = QFile::decodeName(name.c_str());
+        if (problem->Line > 0) line += QStringLiteral(":%1").arg(problem->Line);
+        line += problem->IsError ? QStringLiteral(": error: ") : QStringLiteral(": warning: ");
+        out << (line + problem->Text).toStdString() << '\n';
+    }
+    const auto errors = static_cast<std::size_t>(
+        std::count_if(Problems.begin(), Problems.end(), [](const TProblem& p) { return p.IsError; }));
+    const std::size_t warnings = Problems.size() - errors;
+    const QString where =
+        ShownDirectory.empty() ? QStringLiteral(".") : QFile::decodeName(ShownDirectory.c_str());
+    if (Problems.empty())
+        out << QStringLiteral("%1: no problems found\n").arg(where).toStdString();
+    else
+        out << QStringLiteral("%1: %2, %3\n")
+                   .arg(where, Counted(errors, "error", "errors"), Counted(warnings, "warning", "warnings"))
+                   .toStdString();
+}
+
+int TCheckReport::Status() const {
+    if (std::any_of(Problems.begin(), Problems.end(), [](const TProblem& p) { return p.IsError; })) return 2;
+    return Problems.empty() ? 0 : 1;
+}

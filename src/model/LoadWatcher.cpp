@@ -1,0 +1,6 @@
+#include "model/LoadWatcher.h"
+
+TLoadWatcher& NoWatcher() {
+    static TLoadWatcher watcher;
+    return watcher;
+}
