@@ -68,6 +68,31 @@ start_x() {
   export DISPLAY=":$(cat "$E2E_DIR/display")"
 }
 
+# A private session bus with the accessibility bus on it, as a desktop starts
+# them for a screen reader: a menu started afterwards puts its controls there.
+# After start_x, whose display the accessibility bus is announced on. Both end
+# with the test; their sockets stay inside its scratch directory.
+start_accessibility_bus() {
+  export XDG_RUNTIME_DIR=$E2E_DIR/runtime
+  mkdir -m 700 "$XDG_RUNTIME_DIR"
+  dbus-daemon --session --nofork --address="unix:path=$XDG_RUNTIME_DIR/bus" --print-address=3 \
+    3>"$E2E_DIR/bus" 2>/dev/null &
+  E2E_PIDS+=($!)
+  wait_until 10 test -s "$E2E_DIR/bus" || fail "the session bus did not start"
+  DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$E2E_DIR/bus")
+  export DBUS_SESSION_BUS_ADDRESS
+  /usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
+  E2E_PIDS+=($!)
+  wait_until 10 accessibility_bus_ready || fail "the accessibility bus did not start"
+  # Qt otherwise waits for a screen reader to say it is there.
+  export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+}
+
+accessibility_bus_ready() {
+  dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress 2>/dev/null |
+    grep -q 'string "unix:'
+}
+
 # Only for what needs one, such as minimising: the menu's own setting is a bare X server.
 start_window_manager() {
   openbox --sm-disable >/dev/null 2>&1 &
@@ -103,6 +128,16 @@ new_disc() {
 # window is on screen, has the input focus, and has finished drawing.
 start_menu() {
   (cd "$1" && exec "$COVERMENU") &
+  menu_started
+}
+
+# start_menu_on DIR: the same with DIR named on the command line instead.
+start_menu_on() {
+  "$COVERMENU" "$1" &
+  menu_started
+}
+
+menu_started() {
   MENU_PID=$!
   E2E_PIDS+=("$MENU_PID")
   wait_until 20 find_menu_window || fail "the menu window did not appear"
