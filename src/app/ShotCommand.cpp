@@ -1,6 +1,7 @@
 #include "app/ShotCommand.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPixmap>
@@ -31,11 +32,24 @@ void Settle() {
     for (int round = 0; round < 3; ++round) QApplication::processEvents();
 }
 
+// A press from the window system moves the keyboard focus to the first control
+// under the pointer that takes it on a click; a press sent from here does not.
+void FocusAsAPressWould(QWidget& target) {
+    for (QWidget* control = &target; control != nullptr; control = control->parentWidget()) {
+        if (control->isEnabled() && (control->focusPolicy() & Qt::ClickFocus) != 0) {
+            control->setFocus(Qt::MouseFocusReason);
+            return;
+        }
+        if (control->isWindow()) return;
+    }
+}
+
 // A left click at a point of the window, delivered to whatever the pointer
 // would reach there, as a user's click is.
 void ClickAt(QWidget& window, QPoint point) {
     QWidget* target = window.childAt(point);
     if (target == nullptr) target = &window;
+    FocusAsAPressWould(*target);
     const QPointF local = target->mapFrom(&window, point);
     const QPointF global = window.mapToGlobal(point);
     QMouseEvent press(QEvent::MouseButtonPress, local, global, Qt::LeftButton, Qt::LeftButton,
@@ -49,6 +63,19 @@ void ClickAt(QWidget& window, QPoint point) {
 
 void ClickOn(QWidget& window, const QWidget& control) {
     ClickAt(window, control.mapTo(&window, control.rect().center()));
+}
+
+// Types `text` into the control that has the keyboard focus, key by key.
+void Type(const QString& text) {
+    for (const QChar character : text) {
+        QWidget* focus = QApplication::focusWidget();
+        if (focus == nullptr) return;
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(character));
+        QApplication::sendEvent(focus, &press);
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(character));
+        QApplication::sendEvent(focus, &release);
+    }
+    Settle();
 }
 
 bool Showing(const QWidget& window, const QWidget& panel) { return panel.parentWidget() == &window; }
@@ -86,7 +113,8 @@ void SearchIndexPage(TMainForm& form, const TfrmRepository& repository, const TS
     if (!Showing(form, *repository.pnlIndex))
         throw EPressMissed(QStringLiteral("--search needs the index page, and it is not shown"));
     const TIndexPage& page = *repository.IndexPage;
-    page.edKljuc->setText(DecodeText(*clicks.Keyword));
+    ClickOn(form, *page.edKljuc);
+    Type(DecodeText(*clicks.Keyword));
     ClickOn(form, *page.btnSearch);
 }
 
