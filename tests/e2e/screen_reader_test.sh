@@ -15,15 +15,17 @@ demo=$(new_disc demo)
 
 # reads WHAT: what screen_reader.py reads of the menu now; fails while it reads nothing.
 reads() {
-  timeout 10 /usr/bin/python3 "$(dirname "$0")/screen_reader.py" "$MENU_PID" "$1" 2>/dev/null
+  timeout 5 /usr/bin/python3 "$(dirname "$0")/screen_reader.py" "$MENU_PID" "$1" 2>/dev/null
 }
 
 reads_as() { [[ "$(reads "$1")" == "$2" ]]; }
 
 # expect_reads NAME WHAT EXPECTED: waits until the reader reads EXPECTED, else fails with what it read.
 expect_reads() {
-  wait_until 10 reads_as "$2" "$3" || fail "$1: expected '$3', read '$(reads "$2")'"
+  wait_until 5 reads_as "$2" "$3" || fail "$1: expected '$3', read '$(reads "$2")'"
 }
+
+launches_at_least() { [[ -f "$LAUNCHES" && $(wc -l <"$LAUNCHES") -ge $1 ]]; }
 
 # press KEY NAME EXPECTED: the key, then what a screen reader announces for the focus.
 press() {
@@ -32,6 +34,7 @@ press() {
 }
 
 start_menu "$demo"
+wait_until 15 reads window >/dev/null || fail "the menu never showed itself on the accessibility bus"
 caption=$(head -n 1 "$demo/caption.txt" | tr -d '\r' | iconv -f WINDOWS-1250 -t UTF-8)
 expect_reads "the window" window "$caption, frame"
 expect_reads "the buttons" buttons "$(printf '%s\n' "Igre i zabava" "Uslužni programi" "Grafika, glazba i video" \
@@ -49,13 +52,13 @@ press shift+Tab "Shift+Tab from the list" "Logičke, page tab, selected, 2 of 5"
 press Tab "Tab from the tabs" "Križaljka plus, list item, selected, 2 of 5"
 # "Križaljka plus" has no web address, so Tab goes on to Install.
 press Tab "Tab from the list" "Instaliraj, push button"
-launches_at_least() { [[ -f "$LAUNCHES" && $(wc -l <"$LAUNCHES") -ge $1 ]]; }
 xdotool key Return
 wait_until 10 launches_at_least 1 || fail "Enter on Install reached no xdg-open"
 expect_eq "set-up file handed to the desktop" "$demo/setup/grupa0_15.txt" "$(cat "$LAUNCHES")"
 
 # The index group, by its number: the focus goes to the form's first field, and
-# Tab through the form reaches the results, read as the same search on the command line finds them.
+# Tab through the form reaches the results, read as the same search on the
+# command line finds them.
 press ctrl+5 "Ctrl+5" "CD Br:, combo box"
 press Tab "Tab from the disc" "Kategorija:, combo box"
 press Tab "Tab from the category" "Naziv/Opis:, text"
