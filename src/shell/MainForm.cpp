@@ -13,6 +13,7 @@
 #include "shell/WindowKeys.h"
 #include "shell/globals.h"
 #include "toolkit/AfterPaint.h"
+#include "toolkit/AccessibleFactory.h"
 #include "toolkit/DiscText.h"
 #include "toolkit/DropDown.h"
 #include "toolkit/ErrorReport.h"
@@ -50,17 +51,15 @@ void Quietly(Step&& step) {
 }
 
 // A plain widget is a mere pane to screen readers; this one is the program's window.
-QAccessibleInterface* WindowFactory(const QString& className, QObject* object) {
-    if (className == QLatin1String("TMainForm") && object != nullptr && object->isWidgetType())
-        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
-    return nullptr;
-}
+class TWindowAccessible : public QAccessibleWidget {
+public:
+    explicit TWindowAccessible(QWidget* window) : QAccessibleWidget(window, QAccessible::Window) {}
+};
 
 }  // namespace
 
 TMainForm::TMainForm() : QWidget(nullptr, Qt::FramelessWindowHint) {
-    static const bool factoryInstalled = (QAccessible::installFactory(WindowFactory), true);
-    (void)factoryInstalled;
+    UseAccessible<TMainForm, TWindowAccessible>();
     CreateControls();
     FormCreate();
 }

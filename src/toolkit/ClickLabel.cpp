@@ -1,5 +1,6 @@
 #include "toolkit/ClickLabel.h"
 
+#include "toolkit/AccessibleFactory.h"
 #include "toolkit/FocusFrame.h"
 #include "toolkit/Guard.h"
 
@@ -25,17 +26,10 @@ public:
     }
 };
 
-QAccessibleInterface* LinkFactory(const QString& className, QObject* object) {
-    if (className == QLatin1String("TClickLabel") && object != nullptr && object->isWidgetType())
-        return new TLinkAccessible(static_cast<TClickLabel*>(object));
-    return nullptr;
-}
-
 }  // namespace
 
 TClickLabel::TClickLabel(QWidget* parent) : QLabel(parent) {
-    static const bool factoryInstalled = (QAccessible::installFactory(LinkFactory), true);
-    (void)factoryInstalled;
+    UseAccessible<TClickLabel, TLinkAccessible>();
 }
 
 void TClickLabel::Click() {

@@ -1,5 +1,6 @@
 #include "toolkit/PaintedList.h"
 
+#include "toolkit/AccessibleFactory.h"
 #include "toolkit/FocusFrame.h"
 #include "toolkit/Guard.h"
 #include "toolkit/PaintedItems.h"
@@ -8,20 +9,9 @@
 #include <QKeyEvent>
 #include <QPainter>
 
-namespace {
-
-QAccessibleInterface* PaintedListFactory(const QString& className, QObject* object) {
-    if (className == QLatin1String("TPaintedList") && object != nullptr && object->isWidgetType())
-        return new TPaintedListAccessible(static_cast<TPaintedList*>(object));
-    return nullptr;
-}
-
-}  // namespace
-
 TPaintedList::TPaintedList(QWidget* parent, QAccessible::Role role, const QString& name)
     : QWidget(parent), ListRole(role) {
-    static const bool factoryInstalled = (QAccessible::installFactory(PaintedListFactory), true);
-    (void)factoryInstalled;
+    UseAccessible<TPaintedList, TPaintedListAccessible>();
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setFocusPolicy(Qt::TabFocus);
     setAccessibleName(name);
