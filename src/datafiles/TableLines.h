@@ -24,6 +24,13 @@ inline std::string_view DataOf(std::string_view bytes) {
 // A line holding exactly one tab closes a block; it is never a value.
 inline bool IsTabLine(std::string_view line) { return line.size() == 1 && line[0] == '\t'; }
 
+// Past the line end whose CR is at `carriageReturn`: the CR, and one LF right
+// after it if the data has one.
+inline const char* PastLineEnd(const char* carriageReturn, const char* end) {
+    const char* next = carriageReturn + 1;
+    return next < end && *next == '\n' ? next + 1 : next;
+}
+
 // Lines of data that lies in memory, front to back. A line ends at CR, and
 // one LF right after the CR belongs to the line end; a lone LF is text.
 class TLineCursor {
@@ -41,11 +48,7 @@ public:
     // The text up to `lineEnd`, from LineEnd, moving past the line end.
     std::string_view TakeLine(const char* lineEnd) {
         const std::string_view line(Cursor, static_cast<std::size_t>(lineEnd - Cursor));
-        Cursor = lineEnd;
-        if (Cursor < End) {
-            ++Cursor;
-            SkipLineFeed();
-        }
+        Cursor = lineEnd < End ? PastLineEnd(lineEnd, End) : End;
         return line;
     }
     std::string_view ReadLine() { return TakeLine(LineEnd()); }
@@ -81,9 +84,7 @@ public:
             const bool startsLine =
                 tab == from || tab[-1] == '\r' || (tab[-1] == '\n' && tab - 2 >= from && tab[-2] == '\r');
             if (!startsLine || (tab + 1 != End && tab[1] != '\r')) continue;
-            TLineCursor rest(std::string_view(tab, static_cast<std::size_t>(End - tab)));
-            rest.ReadLine();
-            Cursor = rest.Position();
+            Cursor = tab + 1 == End ? End : PastLineEnd(tab + 1, End);
             return;
         }
         Cursor = End;
