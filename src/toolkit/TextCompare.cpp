@@ -17,8 +17,10 @@ char FoldAscii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - '
 
 }  // namespace
 
+// One a thread: a collator may not be used by two threads at once, and the
+// index is read on a worker while the window goes on comparing.
 const QCollator& CaseInsensitiveCollator() {
-    static const QCollator collator = [] {
+    static thread_local const QCollator collator = [] {
         QCollator c{QLocale::system()};
         c.setCaseSensitivity(Qt::CaseInsensitive);
         return c;
