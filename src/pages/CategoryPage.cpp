@@ -33,9 +33,7 @@ Label* NewLabel(QWidget& panel, QPoint at, const QString& text, const QFont& fon
 }  // namespace
 
 TCategoryPage::TCategoryPage(QWidget& panel) : pnlCategory(panel) {
-    imgCatBack = new TPictureControl(&panel);
-    imgCatBack->setGeometry(panel.rect());
-    imgCatBack->SetPicture(PageBackground(QStringLiteral(":/assets/catback.png"), panel.devicePixelRatioF()));
+    imgCatBack = NewPageBackground(panel, QStringLiteral(":/assets/catback.png"));
     tabStrip = new TPaintedList(&panel, QAccessible::PageTabList, QStringLiteral("Kategorije"));
     tabStrip->setGeometry(0, 2, 579, 19);
     programList = new TPaintedList(&panel, QAccessible::List, QStringLiteral("Programi"));

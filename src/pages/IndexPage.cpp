@@ -41,9 +41,7 @@ TDropDown* FixedList(QWidget& panel, QRect place, std::initializer_list<const ch
 }  // namespace
 
 TIndexPage::TIndexPage(QWidget& panel) : pnlIndex(panel) {
-    imgIndBack = new TPictureControl(&panel);
-    imgIndBack->setGeometry(panel.rect());
-    imgIndBack->SetPicture(PageBackground(QStringLiteral(":/assets/indback.png"), panel.devicePixelRatioF()));
+    imgIndBack = NewPageBackground(panel, QStringLiteral(":/assets/indback.png"));
 
     resultList = new TPaintedList(&panel, QAccessible::Table, QStringLiteral("Rezultati"));
     resultList->setGeometry(0, 25, 421, 338);

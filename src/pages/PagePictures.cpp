@@ -1,6 +1,7 @@
 #include "pages/PagePictures.h"
 
 #include "toolkit/FlatPictureButton.h"
+#include "toolkit/PictureControl.h"
 
 namespace {
 
@@ -31,6 +32,13 @@ TFlatPictureButton* NewPageButton(QWidget& panel, QRect place, const Bitmap& pic
     button->SetHint(hint);
     button->SetShowHint(!hint.isEmpty());
     return button;
+}
+
+TPictureControl* NewPageBackground(QWidget& panel, const QString& asset) {
+    auto* background = new TPictureControl(&panel);
+    background->setGeometry(panel.rect());
+    background->SetPicture(PageBackground(asset, panel.devicePixelRatioF()));
+    return background;
 }
 
 QImage PageBackground(const QString& asset, qreal devicePixelRatio) {

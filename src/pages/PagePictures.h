@@ -7,6 +7,7 @@
 
 class QWidget;
 class TFlatPictureButton;
+class TPictureControl;
 
 // The built-in pictures the two pages paint with or put on their buttons.
 struct TPagePictures {
@@ -25,6 +26,9 @@ const TPagePictures& PagePictures();
 
 // A flat button on a page that shows `picture`, with `hint` as its hint if it has one.
 TFlatPictureButton* NewPageButton(QWidget& panel, QRect place, const Bitmap& picture, const QString& hint = {});
+
+// A page's background picture control, filling `panel`, with `asset` at the panel's pixel density.
+TPictureControl* NewPageBackground(QWidget& panel, const QString& asset);
 
 // A page's background from the program's resources, at the screen's device
 // pixel ratio, so what the page paints into it is as sharp as the labels.
