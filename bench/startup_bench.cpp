@@ -14,12 +14,13 @@
 //                                              start to its first frame
 //     bench_startup scroller INDEX-FILE        the time of scroller presses on the index
 //                                              page listing every record of INDEX-FILE
+#include "app/HeadStart.h"
+#include "app/MenuWindows.h"
 #include "fixtures/DataFileWriter.h"
 #include "model/kategorija.h"
 #include "pages/IndexPage.h"
 #include "pages/IndexPresenter.h"
 #include "shell/MainForm.h"
-#include "shell/ViewRepository.h"
 #include "toolkit/TextCodec.h"
 
 #include <QApplication>
@@ -35,7 +36,6 @@
 #include <ctime>
 #include <cstdio>
 #include <filesystem>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -142,13 +142,13 @@ int Bare(int argc, char* argv[]) {
     return QApplication::exec();
 }
 
+// As the program's own start makes the window.
 int Menu(int argc, char* argv[], bool waitForIndex) {
+    const THeadStart headStart;
     QApplication application(argc, argv);
-    auto mainForm = std::make_unique<TMainForm>();
-    auto repository = std::make_unique<TfrmRepository>();
-    mainForm->SetRepository(*repository);
-    FirstFrame end(*mainForm, waitForIndex);
-    mainForm->ShowCentred();
+    const TMenuWindows windows;
+    FirstFrame end(windows.MainForm(), waitForIndex);
+    windows.MainForm().ShowCentred();
     return QApplication::exec();
 }
 

@@ -5,8 +5,12 @@
 #include "shell/ViewRepository.h"
 #include "shell/globals.h"
 
+#include <QApplication>
+#include <QIcon>
+
 TMenuWindows::TMenuWindows()
     : Form(std::make_unique<TMainForm>()), Holder(std::make_unique<TfrmRepository>()) {
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/assets/icon.png")));
     Form->SetRepository(*Holder);
 }
 

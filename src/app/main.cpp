@@ -3,11 +3,11 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
-#include <QIcon>
 #include <iostream>
 
 #include "app/CheckCommand.h"
 #include "app/CommandLine.h"
+#include "app/HeadStart.h"
 #include "app/MenuWindows.h"
 #include "app/SearchCommand.h"
 #include "app/ShotCommand.h"
@@ -16,8 +16,8 @@
 namespace {
 
 int RunWindow(int& argc, char* argv[]) {
+    const THeadStart headStart;
     QApplication application(argc, argv);
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/assets/icon.png")));
     const TMenuWindows windows;
     windows.MainForm().ShowCentred();
     return QApplication::exec();

@@ -5,6 +5,23 @@
 
 #include <QtConcurrent/QtConcurrentRun>
 
+#include <algorithm>
+#include <exception>
+
+namespace {
+
+// In the order of their pictures in the group's image list: record order.
+std::vector<TProgram*> ProgramsInPictureOrder(TGroup& group) {
+    std::vector<TProgram*> programs;
+    for (int c = 0; c < group.CategoryCount(); ++c) {
+        TCategory& category = group.Categories(c);
+        for (int p = 0; TProgram* program = category.Programs(p); ++p) programs.push_back(program);
+    }
+    return programs;
+}
+
+}  // namespace
+
 // One thread, so the groups come in the order a user meets them on the bar.
 TBackgroundPictures::TBackgroundPictures() { Worker.setMaxThreadCount(1); }
 
@@ -14,34 +31,49 @@ TBackgroundPictures::~TBackgroundPictures() {
 }
 
 void TBackgroundPictures::Prepare(TGroups& groups, const std::string& dataDirectory) {
-    Groups = &groups;
-    DataDirectory = dataDirectory;
-    Reads.assign(static_cast<std::size_t>(groups.Count()), std::nullopt);
+    Reads.clear();
+    for (int n = 0; n < groups.Count(); ++n) {
+        auto pictures = std::make_unique<TGroupPictures>();
+        pictures->Group = groups.Items(n);
+        pictures->FileName = ProgramPicturesName(dataDirectory, n);
+        pictures->Programs = ProgramsInPictureOrder(*groups.Items(n));
+        Reads.push_back(std::move(pictures));
+    }
 }
 
 void TBackgroundPictures::Start() {
-    for (std::size_t n = 0; n < Reads.size(); ++n)
-        if (!Reads[n])
-            Reads[n] = QtConcurrent::run(&Worker, [this, n] {
-                if (!Stopping) Read(static_cast<int>(n));
-            });
+    static_cast<void>(QtConcurrent::run(&Worker, [this] { ReadEverything(); }));
 }
 
-void TBackgroundPictures::WaitFor(int group) {
-    if (group < 0 || group >= static_cast<int>(Reads.size())) return;
-    std::optional<QFuture<void>>& read = Reads[static_cast<std::size_t>(group)];
-    if (read) {
-        read->waitForFinished();
-        return;
-    }
-    Read(group);
-    read = QtFuture::makeReadyFuture();
+void TBackgroundPictures::ReadEverything() {
+    for (const auto& pictures : Reads)
+        for (std::size_t n = 0; n < pictures->Programs.size(); ++n) {
+            if (Stopping) return;
+            ReadThrough(*pictures, n);
+        }
 }
 
-void TBackgroundPictures::Read(int group) {
+void TBackgroundPictures::WaitFor(const TGroup& group, const TProgram& program) {
+    const auto read = std::find_if(Reads.begin(), Reads.end(), [&](const auto& pictures) { return pictures->Group == &group; });
+    if (read == Reads.end()) return;
+    const std::vector<TProgram*>& programs = (*read)->Programs;
+    const auto place = std::find(programs.begin(), programs.end(), &program);
+    if (place != programs.end()) ReadThrough(**read, static_cast<std::size_t>(place - programs.begin()));
+}
+
+void TBackgroundPictures::ReadThrough(TGroupPictures& pictures, std::size_t last) {
+    const std::lock_guard lock(pictures.Lock);
     try {
-        LoadProgramPictures(*Groups->Items(group), DataDirectory, group);
+        while (!pictures.Ended && pictures.Next <= last) {
+            if (!pictures.File) pictures.File.emplace(pictures.FileName, NoWatcher());
+            pictures.File->ReadInto(pictures.Programs[pictures.Next++]->Bitmap());
+            if (pictures.Next == pictures.Programs.size()) {
+                pictures.File->Close();
+                pictures.Ended = true;
+            }
+        }
     } catch (const std::exception&) {
         // The pictures read before the failure stay; the rest stay empty.
+        pictures.Ended = true;
     }
 }

@@ -1,42 +1,59 @@
 #pragma once
 
-#include <QFuture>
 #include <QThreadPool>
 
 #include <atomic>
+#include <cstddef>
+#include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "model/PictureList.h"
+
+class TGroup;
 class TGroups;
+class TProgram;
 
 // Reads the programs' pictures of every group, group after group in bar
-// order, on a worker thread once Start is called, so the window's first frame
-// need not wait for pictures it does not show. A group's programs may be used
-// only once WaitFor has returned for it. Failures are dropped, as start-up
-// drops every failure to load the groups.
+// order, on a worker thread once Start is called. A page that shows a
+// program's picture waits for that one picture alone, and reads it, with those
+// before it in its file, itself when the worker has not got that far: so the
+// window's first frame waits for the one picture it shows, and nothing is read
+// twice. Failures are dropped, as start-up drops every failure to load the groups.
 class TBackgroundPictures {
 public:
     TBackgroundPictures();
-    // The group being read is finished; the groups not begun are left.
+    // The picture being read is finished; the rest are left.
     ~TBackgroundPictures();
     TBackgroundPictures(const TBackgroundPictures&) = delete;
     TBackgroundPictures& operator=(const TBackgroundPictures&) = delete;
 
     // Names what to read, reading nothing yet; `groups` must outlive this object.
     void Prepare(TGroups& groups, const std::string& dataDirectory);
-    // Hands every group not read yet to the worker thread.
+    // Hands every picture not read yet to the worker thread.
     void Start();
-    // Reads the group's pictures here and now when the worker has not begun them.
-    void WaitFor(int group);
+    // Returns once `program`'s picture is in, or its group's file has failed before it.
+    void WaitFor(const TGroup& group, const TProgram& program);
 
 private:
-    void Read(int group);
+    // One group's image list, read front to back by whichever thread first
+    // needs a picture that is not in yet.
+    struct TGroupPictures {
+        const TGroup* Group = nullptr;
+        std::string FileName;
+        std::vector<TProgram*> Programs;  // in the order of their pictures in the file
+        std::mutex Lock;
+        std::optional<TPictureList> File;
+        std::size_t Next = 0;  // the first program whose picture is not read
+        bool Ended = false;    // read to its end, or failed
+    };
+    // Reads the group's pictures up to and including the one of program `last`.
+    static void ReadThrough(TGroupPictures& pictures, std::size_t last);
+    void ReadEverything();
 
-    TGroups* Groups = nullptr;
-    std::string DataDirectory;
+    std::vector<std::unique_ptr<TGroupPictures>> Reads;
     QThreadPool Worker;
-    // A group's read, once it is handed to the worker or done here.
-    std::vector<std::optional<QFuture<void>>> Reads;
     std::atomic<bool> Stopping{false};
 };

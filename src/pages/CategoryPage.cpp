@@ -33,7 +33,7 @@ Label* NewLabel(QWidget& panel, QPoint at, const QString& text, const QFont& fon
 }  // namespace
 
 TCategoryPage::TCategoryPage(QWidget& panel) : pnlCategory(panel) {
-    imgCatBack = NewPageBackground(panel, QStringLiteral(":/assets/catback.png"));
+    imgCatBack = NewPageBackground(panel, PagePictures().CategoryBackground);
     tabStrip = new TPaintedList(&panel, QAccessible::PageTabList, QStringLiteral("Kategorije"));
     tabStrip->setGeometry(0, 2, 579, 19);
     programList = new TPaintedList(&panel, QAccessible::List, QStringLiteral("Programi"));

@@ -1,5 +1,6 @@
 #include "pages/CategoryPresenter.h"
 
+#include "model/BackgroundPictures.h"
 #include "model/Groups.h"
 #include "pages/CategoryPage.h"
 #include "pages/PageDrawing.h"
@@ -45,8 +46,9 @@ int RowMiddle(int row) { return kListTop + kRowHeight * row + kRowHeight / 2; }
 
 }  // namespace
 
-TCategoryPresenter::TCategoryPresenter(TCategoryPage& page, std::string dataDirectory, TShellExecute& shell)
-    : Page(page), Details(page), DataDirectory(std::move(dataDirectory)), Shell(shell) {
+TCategoryPresenter::TCategoryPresenter(TCategoryPage& page, std::string dataDirectory, TShellExecute& shell,
+                                       TBackgroundPictures& pictures)
+    : Page(page), Details(page), DataDirectory(std::move(dataDirectory)), Shell(shell), Pictures(pictures) {
     Page.tabStrip->SetItems(&TabItems);
     Page.programList->SetItems(&ProgramItems);
 }
@@ -307,7 +309,11 @@ TProgram* TCategoryPresenter::SelectedProgram() const {
     return CurrentCategory().Programs(TopRow + SelectedRow);
 }
 
-void TCategoryPresenter::ShowDetails() { Details.Show(SelectedProgram()); }
+void TCategoryPresenter::ShowDetails() {
+    const TProgram* program = SelectedProgram();
+    if (program != nullptr) Pictures.WaitFor(*Group, *program);
+    Details.Show(program);
+}
 
 void TCategoryPresenter::InstallClick() {
     const TProgram* program = SelectedProgram();

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+class TBackgroundPictures;
 class TCategory;
 class TCategoryPage;
 class TCanvas;
@@ -25,8 +26,10 @@ class TShellExecute;
 // stand-in controls over the tab strip and the list.
 class TCategoryPresenter : public TContentPresenter {
 public:
-    // Set-up paths are relative to `dataDirectory`, which ends in "/".
-    TCategoryPresenter(TCategoryPage& page, std::string dataDirectory, TShellExecute& shell);
+    // Set-up paths are relative to `dataDirectory`, which ends in "/". The
+    // programs' pictures may still be coming in through `pictures`.
+    TCategoryPresenter(TCategoryPage& page, std::string dataDirectory, TShellExecute& shell,
+                       TBackgroundPictures& pictures);
 
     void SetGroup(TGroup* group) override { Group = group; }
     void Show() override;
@@ -85,4 +88,5 @@ private:
     TProgramListItems ProgramItems{*this};
     std::string DataDirectory;
     TShellExecute& Shell;
+    TBackgroundPictures& Pictures;
 };

@@ -64,7 +64,6 @@ void TGroupsPresenter::ShowGroup(int index) {
     TGroup* group = GroupList.Items(index);
     if (group == nullptr) return;
     if (group->Type() == kCategoryGroup) {
-        PictureReads.WaitFor(index);
         Current = group;
         if (Pages.CategoryPage != nullptr) Pages.CategoryPage->SetGroup(group);
         SwitchTo(Pages.CategoryPanel, Pages.IndexPanel, Pages.CategoryPage);

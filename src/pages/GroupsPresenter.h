@@ -32,7 +32,7 @@ public:
     static void Release();
 
     TGroups& Groups() { return GroupList; }
-    // The programs' pictures of the groups: a group's page waits for its own when it is shown.
+    // The programs' pictures of the groups: a page waits for each it shows.
     TBackgroundPictures& Pictures() { return PictureReads; }
 
     // The main window hands the pages over before the first ShowGroup.

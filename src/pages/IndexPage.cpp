@@ -41,7 +41,7 @@ TDropDown* FixedList(QWidget& panel, QRect place, std::initializer_list<const ch
 }  // namespace
 
 TIndexPage::TIndexPage(QWidget& panel) : pnlIndex(panel) {
-    imgIndBack = NewPageBackground(panel, QStringLiteral(":/assets/indback.png"));
+    imgIndBack = NewPageBackground(panel, PagePictures().IndexBackground);
 
     resultList = new TPaintedList(&panel, QAccessible::Table, QStringLiteral("Rezultati"));
     resultList->setGeometry(0, 25, 421, 338);

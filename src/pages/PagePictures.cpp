@@ -34,18 +34,17 @@ TFlatPictureButton* NewPageButton(QWidget& panel, QRect place, const Bitmap& pic
     return button;
 }
 
-TPictureControl* NewPageBackground(QWidget& panel, const QString& asset) {
-    auto* background = new TPictureControl(&panel);
-    background->setGeometry(panel.rect());
-    background->SetPicture(PageBackground(asset, panel.devicePixelRatioF()));
-    return background;
+TPictureControl* NewPageBackground(QWidget& panel, const QImage& background) {
+    auto* control = new TPictureControl(&panel);
+    control->setGeometry(panel.rect());
+    control->SetPicture(PageBackground(background, panel.devicePixelRatioF()));
+    return control;
 }
 
-QImage PageBackground(const QString& asset, qreal devicePixelRatio) {
-    const QImage logical(asset);
+QImage PageBackground(const QImage& background, qreal devicePixelRatio) {
     // Whole ratios keep the background's hard edges; a fractional one cannot.
     const auto sampling = devicePixelRatio == qRound(devicePixelRatio) ? Qt::FastTransformation : Qt::SmoothTransformation;
-    QImage scaled = logical.scaled(logical.size() * devicePixelRatio, Qt::IgnoreAspectRatio, sampling)
+    QImage scaled = background.scaled(background.size() * devicePixelRatio, Qt::IgnoreAspectRatio, sampling)
                         .convertToFormat(QImage::Format_RGB32);
     scaled.setDevicePixelRatio(devicePixelRatio);
     return scaled;
@@ -54,6 +53,8 @@ QImage PageBackground(const QString& asset, qreal devicePixelRatio) {
 const TPagePictures& PagePictures() {
     static const TPagePictures pictures = [] {
         TPagePictures loaded;
+        loaded.CategoryBackground = Asset("catback.png");
+        loaded.IndexBackground = Asset("indback.png");
         loaded.ProgramHighlight = Asset("prghi.png");
         loaded.Scroller = Asset("scroller.png");
         loaded.ScrollerEraser = Asset("scrollerbg.png");

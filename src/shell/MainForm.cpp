@@ -11,6 +11,7 @@
 #include "shell/TitleBar.h"
 #include "shell/ViewRepository.h"
 #include "shell/WindowKeys.h"
+#include "shell/WindowPictures.h"
 #include "shell/globals.h"
 #include "toolkit/AfterPaint.h"
 #include "toolkit/AccessibleFactory.h"
@@ -76,9 +77,8 @@ void TMainForm::CreateControls() {
     bannerPanel->setGeometry(0, 0, kClientWidth, kStripHeight);
 
     bannerImage = new TPictureControl(bannerPanel);
-    QImage strip(QStringLiteral(":/assets/bannerstrip.png"));
-    // Banners are painted into the strip later; a 32-bit picture takes that fastest.
-    bannerImage->SetPicture(strip.convertToFormat(QImage::Format_RGB32));
+    const QImage& strip = WindowPictures().BannerStrip;
+    bannerImage->SetPicture(strip);
     bannerImage->setGeometry(0, 0, strip.width(), strip.height());
     bannerImage->OnMouseDown = [this](QObject* sender, TMouseButton button, TShiftState shift, int x, int y) {
         bannerImageMouseDown(sender, button, shift, x, y);
@@ -105,7 +105,7 @@ void TMainForm::CreateControls() {
     coolPanel->setGeometry(0, kStripHeight, kBarWidth, kBarHeight);
     imgCoolBg = new TPictureControl(coolPanel);
     imgCoolBg->SetStretch(true);
-    imgCoolBg->SetPicture(QImage(QStringLiteral(":/assets/leftbar.png")));
+    imgCoolBg->SetPicture(WindowPictures().LeftBar);
     imgCoolBg->setGeometry(0, 0, kBarWidth, kBarHeight);
 
     bannerTimer = new TWindowTimer(this);
@@ -136,8 +136,8 @@ void TMainForm::FormActivate() {
     TGroupsPresenter& groupBar = TGroupsPresenter::Instance();
     groupBar.Pictures().Prepare(groupBar.Groups(), Variables().DataDirectory);
     if (Repository != nullptr) {
-        CategoryPresenter = std::make_unique<TCategoryPresenter>(*Repository->CategoryPage,
-                                                                 Variables().DataDirectory, DesktopShell());
+        CategoryPresenter = std::make_unique<TCategoryPresenter>(
+            *Repository->CategoryPage, Variables().DataDirectory, DesktopShell(), groupBar.Pictures());
         IndexPresenter = std::make_unique<TIndexPresenter>(*Repository->IndexPage);
         LoadIndex();
         Repository->IndexPage->cbOrderby->setCurrentIndex(0);

@@ -259,22 +259,27 @@ TEST_F(GroupLoaderTest, NoGroupsTableNoGroups) {
 
 namespace {
 
-// The window reads the tables first and the pictures on a worker thread: a
-// group's pictures are all there once it was waited for, and a missing picture
-// file costs only that group its pictures, without a word.
-TEST_F(GroupLoaderTest, PicturesReadInTheBackgroundArriveForTheGroupWaitedFor) {
+// The window reads the tables first and the pictures on a worker thread. A
+// picture waited for is there at once, read here when the worker has not got
+// to it, without reading past it; a missing picture file costs only that
+// group its pictures, without a word.
+TEST_F(GroupLoaderTest, PicturesReadInTheBackgroundArriveForTheProgramWaitedFor) {
     WriteThreeGroups();
     QFile::remove(QFile::decodeName((Dir.Path() + "1.img").c_str()));
     LoadGroupsWithoutPictures(Groups, Dir.Path());
     ASSERT_EQ(Groups.Count(), 3);
     EXPECT_EQ(Contents(*Groups.Items(0)), (std::vector<Category>{{"kat 0", {{"p00", 0}, {"p01", 0}}}}));
+    const auto lastProgram = [this](int n) { return Groups.Items(n)->Categories(0).Programs(1); };
 
     TBackgroundPictures pictures;
     pictures.Prepare(Groups, Dir.Path());
-    pictures.WaitFor(2);  // read here: the worker is not started yet
-    EXPECT_EQ(Contents(*Groups.Items(2)), Loaded(2));
+    pictures.WaitFor(*Groups.Items(2), *Groups.Items(2)->Categories(0).Programs(0));  // the worker is not started yet
+    std::vector<Category> firstOnly = Loaded(2);
+    firstOnly[0].Programs[1].Pixel = 0;
+    EXPECT_EQ(Contents(*Groups.Items(2)), firstOnly);
+
     pictures.Start();
-    for (int n : {0, 1}) pictures.WaitFor(n);
+    for (int n : {0, 1, 2}) pictures.WaitFor(*Groups.Items(n), *lastProgram(n));
     EXPECT_EQ(Contents(*Groups.Items(0)), Loaded(0));
     EXPECT_EQ(Contents(*Groups.Items(2)), Loaded(2));
     EXPECT_EQ(Contents(*Groups.Items(1)), (std::vector<Category>{{"kat 1", {{"p10", 0}, {"p11", 0}}}}));

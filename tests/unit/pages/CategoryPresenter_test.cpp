@@ -1,3 +1,4 @@
+#include "model/BackgroundPictures.h"
 #include "model/Groups.h"
 #include "pages/CategoryPage.h"
 #include "pages/CategoryPresenter.h"
@@ -40,7 +41,7 @@ std::string TitleOf(int program) { return "program " + std::to_string(program); 
 // The category page on its own panel, with launches recorded instead of made.
 class CategoryPageTest : public ::testing::Test {
 protected:
-    CategoryPageTest() : Page(Panel), Presenter(Page, "/disc/", Shell) {
+    CategoryPageTest() : Page(Panel), Presenter(Page, "/disc/", Shell, Pictures) {
         Panel.resize(582, 390);
         PreviousSink = ErrorReport::SetSink([this](const QString&, const QString& text) { Reports << text; });
     }
@@ -80,6 +81,8 @@ protected:
     QWidget Panel;
     TCategoryPage Page;
     TRecordingShell Shell;
+    // Reads nothing: the groups here are made with their pictures in.
+    TBackgroundPictures Pictures;
     TCategoryPresenter Presenter;
     TGroup Group;
     QStringList Reports;
@@ -355,7 +358,7 @@ TEST_F(CategoryPageTest, AShortRecordFailsWhereItsMissingValueIsRead) {
 // On a high-density screen the page paints at twice the pixels, yet the
 // pointer is still tested in the page's own coordinates.
 TEST_F(CategoryPageTest, AtTwiceThePixelsHitsStayInPageCoordinates) {
-    Page.imgCatBack->SetPicture(PageBackground(QStringLiteral(":/assets/catback.png"), 2.0));
+    Page.imgCatBack->SetPicture(PageBackground(PagePictures().CategoryBackground, 2.0));
     AddCategory(Group, "Igre", 5);
     ShowGroup(Group);
     Click(60, 49);

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QImage>
+
+// The built-in pictures of the window's own frame.
+struct TWindowPictures {
+    QImage BannerStrip;  // 32-bit: banners are painted into a copy of it, which that format takes fastest
+    QImage LeftBar;
+};
+
+// Read once from the program's own resources, by whichever thread asks first.
+const TWindowPictures& WindowPictures();
