@@ -171,17 +171,17 @@ int ReadTable(const std::string& path, TRecordUse use) {
     TStringList copy;
     std::size_t bytes = 0;
     int count = 0;
-    for (const TStringList* record = recordset->First(); record != nullptr;
+    for (const TTableRecord* record = recordset->First(); record != nullptr;
          record = recordset->Next(), ++count) {
         switch (use) {
             case TRecordUse::Look:
-                for (const std::string& value : record->Lines()) bytes += value.size();
+                for (const std::string_view value : *record) bytes += value.size();
                 break;
             case TRecordUse::Copy:
-                copy.Assign(*record);
+                copy = CopyOfRecord(*record);
                 break;
             case TRecordUse::CopyKeep:
-                rows.push_back(*record);
+                rows.push_back(CopyOfRecord(*record));
                 break;
         }
     }

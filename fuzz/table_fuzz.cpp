@@ -16,12 +16,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const TDiscIndex index = TDiscIndex::Read(path);
     std::size_t delivered = 0;
     int row = 0;
-    for (const TStringList* record = recordset.First(); record != nullptr; record = recordset.Next(), ++row) {
+    for (const TTableRecord* record = recordset.First(); record != nullptr; record = recordset.Next(), ++row) {
         if (row == 0 && index.FieldNames() != recordset.FieldNames()) __builtin_trap();
-        if (row >= index.RowCount() || index.ValueCount(row) != record->Count()) __builtin_trap();
-        for (int field = 0; field < record->Count(); ++field) {
-            const std::string& value = record->Strings(field);
-            if (value.find_first_of("\r\x1A") != std::string::npos || value == "\t") __builtin_trap();
+        const int count = static_cast<int>(record->size());
+        if (row >= index.RowCount() || index.ValueCount(row) != count) __builtin_trap();
+        for (int field = 0; field < count; ++field) {
+            const std::string_view value = (*record)[static_cast<std::size_t>(field)];
+            if (value.find_first_of("\r\x1A") != std::string_view::npos || value == "\t") __builtin_trap();
             if (index.Value(row, field) != value) __builtin_trap();
             delivered += value.size();
         }

@@ -166,8 +166,8 @@ void TDiscCheck::TableOpened(const std::string& fileName, const TStringList& fie
     Tables[fileName] = std::move(check);
 }
 
-void TDiscCheck::RecordTaken(const std::string& fileName, const TStringList& values) {
-    Table(fileName).Record(values);
+void TDiscCheck::RecordTaken(const std::string& fileName, std::span<const std::string_view> values) {
+    Table(fileName).Record(values, static_cast<int>(values.size()));
 }
 
 void TDiscCheck::PicturesOpening(const std::string& fileName) {

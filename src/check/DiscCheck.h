@@ -38,7 +38,7 @@ private:
     TTableCheck& Table(const std::string& fileName);
 
     void TableOpened(const std::string& fileName, const TStringList& fieldNames) override;
-    void RecordTaken(const std::string& fileName, const TStringList& values) override;
+    void RecordTaken(const std::string& fileName, std::span<const std::string_view> values) override;
     void PicturesOpening(const std::string& fileName) override;
     void PictureTaken(const TPictureSpot& spot, const TPictureLayout& layout, const Bitmap& picture) override;
     void PictureFailed(const TPictureSpot& spot, const Exception& error) override;

@@ -104,11 +104,6 @@ void TTableCheck::Header(const TStringList& fieldNames) {
     NextLine = Names.Count() + 2;
 }
 
-void TTableCheck::Record(const TStringList& values) {
-    std::vector<std::string_view> views(values.Lines().begin(), values.Lines().end());
-    Record(views, values.Count());
-}
-
 void TTableCheck::Record(std::span<const std::string_view> values, int valueCount) {
     const int line = NextLine;
     Lines.push_back(line);

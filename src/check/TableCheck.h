@@ -54,7 +54,6 @@ public:
     // `values` holds at least the first ValuesUsed() values of the record, or
     // all it has; `valueCount` is how many it has in all.
     void Record(std::span<const std::string_view> values, int valueCount);
-    void Record(const TStringList& values);
     // After the last record.
     void End();
 

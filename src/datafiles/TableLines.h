@@ -6,7 +6,6 @@
 #include <string_view>
 
 #include "datafiles/ByteScan.h"
-#include "toolkit/Errors.h"
 
 // The line and block rules of a table file. The streaming reader behind the
 // record set and the disc index, which keeps a whole file in memory, both cut
@@ -31,38 +30,30 @@ inline const char* PastLineEnd(const char* carriageReturn, const char* end) {
     return next < end && *next == '\n' ? next + 1 : next;
 }
 
-// Lines of data that lies in memory, front to back. A line ends at CR, and
-// one LF right after the CR belongs to the line end; a lone LF is text.
-class TLineCursor {
-public:
-    TLineCursor() = default;
-    explicit TLineCursor(std::string_view data)
-        : Cursor(data.data()), End(data.data() + data.size()), CarriageReturns(data, '\r') {}
-
-    bool Eof() const { return Cursor == End; }
-    const char* Position() const { return Cursor; }
-    const char* Limit() const { return End; }
-
-    // Where the next line's text ends: its CR, or the end of the data.
-    const char* LineEnd() { return CarriageReturns.Next(Cursor); }
-    // The text up to `lineEnd`, from LineEnd, moving past the line end.
-    std::string_view TakeLine(const char* lineEnd) {
-        const std::string_view line(Cursor, static_cast<std::size_t>(lineEnd - Cursor));
-        Cursor = lineEnd < End ? PastLineEnd(lineEnd, End) : End;
-        return line;
+// Hands the lines of data in memory to `take`, front to back, until it
+// returns false; returns where the next line starts. A line ends at CR, and
+// one LF right after the CR belongs to the line end; a lone LF is text. When
+// `moreMayFollow`, the data is not all there yet: a line whose line end may
+// go on past it (its CR among the last two bytes, or no CR at all) is left
+// for later, and reading stops at its start.
+template <typename Take>
+const char* ForEachLine(std::string_view data, bool moreMayFollow, Take&& take) {
+    const char* start = data.data();
+    const char* const end = start + data.size();
+    bool taking = true;
+    ForEachByte(data, '\r', [&](const char* carriageReturn) {
+        if (moreMayFollow && end - carriageReturn < 2) return false;
+        const std::string_view line(start, static_cast<std::size_t>(carriageReturn - start));
+        start = PastLineEnd(carriageReturn, end);
+        taking = take(line);
+        return taking;
+    });
+    if (taking && start < end && !moreMayFollow) {
+        take(std::string_view(start, static_cast<std::size_t>(end - start)));
+        start = end;
     }
-    std::string_view ReadLine() { return TakeLine(LineEnd()); }
-    // Past an LF right at the cursor: the rest of a line end whose CR came
-    // just before this data began.
-    void SkipLineFeed() {
-        if (Cursor < End && *Cursor == '\n') ++Cursor;
-    }
-
-private:
-    const char* Cursor = nullptr;
-    const char* End = nullptr;
-    TByteFinder CarriageReturns;
-};
+    return start;
+}
 
 // Where the blocks of data in memory lie, for a reader that wants that and not
 // their lines. This is the block rule applied to the tabs alone: a tab is a
@@ -96,22 +87,11 @@ private:
     TByteFinder Tabs;
 };
 
-// Reads one block from `lines` (anything with Eof and ReadLine): hands each
-// line to `take` in file order, up to the tab line that closes the block or
-// the end of the data; `take` returns false to stop early. The result is true
-// when at least one line was consumed, the tab line included. A failed read
-// ends the block with the lines taken before it.
-template <typename Lines, typename Take>
-bool ReadBlock(Lines& lines, Take&& take) {
-    bool lineRead = false;
-    try {
-        while (!lines.Eof()) {
-            const std::string_view line = lines.ReadLine();
-            lineRead = true;
-            if (IsTabLine(line) || !take(line)) break;
-        }
-    } catch (const EInOutError&) {
-        // The lines taken so far stay; the caller sees a shorter block.
-    }
-    return lineRead;
+// Reads the block at the start of `data`: hands each line to `take` in file
+// order, up to the tab line that closes the block or the end of the data;
+// `take` returns false to stop early. Returns where reading stopped: past the
+// tab line, or past the line that `take` turned down.
+template <typename Take>
+const char* ReadBlock(std::string_view data, Take&& take) {
+    return ForEachLine(data, false, [&](std::string_view line) { return !IsTabLine(line) && take(line); });
 }

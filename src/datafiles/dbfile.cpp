@@ -6,54 +6,46 @@ namespace {
 
 constexpr std::uint16_t kOpenRead = 0;
 
-const std::string& EmptyText() {
-    static const std::string empty;
-    return empty;
-}
-
 }  // namespace
+
+TStringList CopyOfRecord(std::span<const std::string_view> values) {
+    TStringList copy;
+    for (const std::string_view value : values) copy.Add(std::string(value));
+    return copy;
+}
 
 TTableRecordset::TTableRecordset(std::string fileName, std::uint16_t mode) : FileName(std::move(fileName)) {
     if (mode != kOpenRead) throw Exception("Invalid mode for open. Only fmOpenRead is supported.");
     First();
 }
 
-// Lines go straight into the list's existing strings, so a table of many
-// records of the same shape reads without allocating once it is under way.
-bool TTableRecordset::ReadList(TStringList& list) {
-    std::vector<std::string>& lines = list.Lines();
-    std::size_t count = 0;
-    const bool lineRead = ReadBlock(File, [&](std::string_view line) {
-        if (count == lines.size()) lines.emplace_back();
-        lines[count++].assign(line);
-        return true;
-    });
-    lines.resize(count);
-    return lineRead;
-}
-
-const TStringList* TTableRecordset::First() {
+const TTableRecord* TTableRecordset::First() {
+    // The values point into the buffers of the file about to be read again.
+    Values.clear();
     File.Close();
     if (!File.Open(FileName)) return nullptr;
-    if (!ReadList(Names)) return nullptr;
-    if (!ReadList(Values)) return nullptr;
+    const bool headerRead = File.ReadBlock(Values);
+    Names = CopyOfRecord(Values);
+    Values.clear();
+    if (!headerRead) return nullptr;
+    if (!File.ReadBlock(Values)) return nullptr;
     return &Values;
 }
 
-const TStringList* TTableRecordset::Next() {
+const TTableRecord* TTableRecordset::Next() {
     if (Eof()) return nullptr;
-    return ReadList(Values) ? &Values : nullptr;
+    return File.ReadBlock(Values) ? &Values : nullptr;
 }
 
 bool TTableRecordset::Eof() { return File.Eof(); }
 
-const std::string& TTableRecordset::FieldValue(std::string_view name) const {
+std::string_view TTableRecordset::FieldValue(std::string_view name) const {
     return ValueAt(Names.IndexOf(name));
 }
 
-const std::string& TTableRecordset::ValueAt(int index) const {
-    if (index < 0 || index >= Values.Count()) return EmptyText();
-    return Values.Lines()[static_cast<std::size_t>(index)];
+std::string_view TTableRecordset::ValueAt(int index) const {
+    if (index < 0 || index >= static_cast<int>(Values.size())) return {};
+    return Values[static_cast<std::size_t>(index)];
 }
 
 std::unique_ptr<TTableRecordset> TTableFile::OpenRecordset(std::uint16_t mode) const {

@@ -2,11 +2,20 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
-#include "datafiles/TextFile.h"
+#include "datafiles/TableBlocks.h"
 #include "toolkit/StringList.h"
+
+// One record as the record set delivers it: its values, views into the
+// record set's read buffer.
+using TTableRecord = std::vector<std::string_view>;
+
+// The values as strings of their own, for a caller that keeps a record.
+TStringList CopyOfRecord(std::span<const std::string_view> values);
 
 // Forward-only reader of a table file: the first block of lines names the
 // fields, every later block is one record. A missing file reads as a table
@@ -16,24 +25,22 @@ public:
     // Only mode 0 (read) exists; anything else is refused before a record set is made.
     TTableRecordset(std::string fileName, std::uint16_t mode);
 
-    // Both return the record set's own current-record list, refilled by the
-    // next call: a caller that keeps a record copies it. nullptr: no record.
-    const TStringList* First();
-    const TStringList* Next();
+    // Both return the record set's own current record, valid until the next
+    // call of either. nullptr: no record.
+    const TTableRecord* First();
+    const TTableRecord* Next();
     bool Eof();
 
     const TStringList& FieldNames() const { return Names; }
     // The first field whose name equals `name` ignoring case; "" when there is none.
-    const std::string& FieldValue(std::string_view name) const;
-    const std::string& ValueAt(int index) const;
+    std::string_view FieldValue(std::string_view name) const;
+    std::string_view ValueAt(int index) const;
 
 private:
-    bool ReadList(TStringList& list);
-
     std::string FileName;
-    TTextFile File;
+    TTableBlocks File;
     TStringList Names;
-    TStringList Values;
+    TTableRecord Values;
 };
 
 // Names one table file; opens nothing until asked for a record set.

@@ -16,8 +16,8 @@ void LoadBanners(TBanners& banners, const std::string& dataDirectory, TLoadWatch
         for (auto record = records->First(); record; record = records->Next()) {
             watcher.RecordTaken(fileName, *record);
             TBanner& banner = banners.AddNew();
-            banner.SetHint(records->FieldValue("hint"));
-            banner.SetAction(records->FieldValue("action"));
+            banner.SetHint(std::string(records->FieldValue("hint")));
+            banner.SetAction(std::string(records->FieldValue("action")));
             banner.SetDuration(ParseWholeNumber(records->FieldValue("duration")).value_or(0));
         }
     }

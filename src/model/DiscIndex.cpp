@@ -11,13 +11,12 @@ TDiscIndex TDiscIndex::Read(const std::string& fileName) {
     if (!index.File->Open(fileName)) return index;
     index.Data = DataOf(index.File->Bytes());
 
-    TLineCursor lines(index.Data);
-    ReadBlock(lines, [&](std::string_view name) {
+    const char* const firstRecord = ReadBlock(index.Data, [&](std::string_view name) {
         index.Names.Add(std::string(name));
         return true;
     });
     // Only where each record starts is kept; its values are found when asked for.
-    for (TBlockCursor records(index.Data, lines.Position()); !records.Eof(); records.SkipBlock())
+    for (TBlockCursor records(index.Data, firstRecord); !records.Eof(); records.SkipBlock())
         index.RecordStarts.push_back(static_cast<std::size_t>(records.Position() - index.Data.data()));
     return index;
 }
@@ -35,9 +34,8 @@ std::string_view TDiscIndex::RowBytes(int row) const {
 }
 
 int TDiscIndex::ValueCount(int row) const {
-    TLineCursor lines(RecordData(row));
     int count = 0;
-    ReadBlock(lines, [&](std::string_view) {
+    ReadBlock(RecordData(row), [&](std::string_view) {
         ++count;
         return true;
     });
@@ -45,11 +43,11 @@ int TDiscIndex::ValueCount(int row) const {
 }
 
 std::optional<std::string_view> TDiscIndex::FindValue(int row, int field) const {
-    TLineCursor lines(RecordData(row));
+    const std::string_view record = RecordData(row);
     if (field < 0) return std::nullopt;
     std::optional<std::string_view> found;
     int position = 0;
-    ReadBlock(lines, [&](std::string_view line) {
+    ReadBlock(record, [&](std::string_view line) {
         if (position++ < field) return true;
         found = line;
         return false;
@@ -58,10 +56,10 @@ std::optional<std::string_view> TDiscIndex::FindValue(int row, int field) const 
 }
 
 int TDiscIndex::RowValues(int row, std::span<std::string_view> values) const {
-    TLineCursor lines(RecordData(row));
+    const std::string_view record = RecordData(row);
     std::size_t count = 0;
     if (!values.empty()) {
-        ReadBlock(lines, [&](std::string_view line) {
+        ReadBlock(record, [&](std::string_view line) {
             values[count++] = line;
             return count < values.size();
         });

@@ -15,11 +15,11 @@ void ReadGroupTable(TGroups& groups, const std::string& dataDirectory, TLoadWatc
     const TTableFile table(fileName);
     const auto records = table.OpenRecordset(0);
     watcher.TableOpened(fileName, records->FieldNames());
-    for (const TStringList* record = records->First(); record != nullptr; record = records->Next()) {
+    for (const TTableRecord* record = records->First(); record != nullptr; record = records->Next()) {
         watcher.RecordTaken(fileName, *record);
         TGroup& group = groups.AddNew();
         group.SetType(ParseWholeNumber(records->FieldValue("type")).value_or(0));
-        group.SetName(records->FieldValue("name"));
+        group.SetName(std::string(records->FieldValue("name")));
     }
 }
 
@@ -60,15 +60,15 @@ void ReadCategoryTable(TGroup& group, const std::string& fileName, TLoadWatcher&
     // first record always opens one, so an empty first value loses nothing.
     std::optional<std::string> previous;
     TCategory* current = nullptr;
-    for (const TStringList* record = records->First(); record != nullptr; record = records->Next()) {
+    for (const TTableRecord* record = records->First(); record != nullptr; record = records->Next()) {
         watcher.RecordTaken(fileName, *record);
-        const std::string& value = records->FieldValue("category");
+        const std::string_view value = records->FieldValue("category");
         if (value != previous) {
-            previous = value;
+            previous = std::string(value);
             current = &group.Categories(group.AddNewCategory());
-            current->SetName(value);
+            current->SetName(*previous);
         }
-        current->AddNewProgram().Values().Assign(*record);
+        current->AddNewProgram().Values() = CopyOfRecord(*record);
     }
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string>
+#include <string_view>
 
 class Bitmap;
 class Exception;
@@ -25,7 +27,7 @@ public:
     // A table file, with the field names of its header (none when it is missing or empty).
     virtual void TableOpened(const std::string& /*fileName*/, const TStringList& /*fieldNames*/) {}
     // One record of that table, as the loader is about to take it.
-    virtual void RecordTaken(const std::string& /*fileName*/, const TStringList& /*values*/) {}
+    virtual void RecordTaken(const std::string& /*fileName*/, std::span<const std::string_view> /*values*/) {}
     // An image list file is about to be opened.
     virtual void PicturesOpening(const std::string& /*fileName*/) {}
     virtual void PictureTaken(const TPictureSpot& /*spot*/, const TPictureLayout& /*layout*/,

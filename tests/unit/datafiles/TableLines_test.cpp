@@ -7,16 +7,18 @@
 
 namespace {
 
-std::vector<std::string> AllLines(const std::string& data) {
-    TLineCursor lines(data);
+std::vector<std::string> AllLines(std::string_view data) {
     std::vector<std::string> read;
-    while (!lines.Eof()) read.emplace_back(lines.ReadLine());
+    ForEachLine(data, false, [&](std::string_view line) {
+        read.emplace_back(line);
+        return true;
+    });
     return read;
 }
 
-// The cursor takes its CRs 64 bytes at a time: every line end must be found
-// wherever it falls in such a block, an LF right after it included.
-TEST(LineCursorTest, FindsLineEndsAtEveryPlaceInABlock) {
+// The lines are cut at CRs found 64 bytes at a time: every line end must be
+// found wherever it falls in such a block, an LF right after it included.
+TEST(TableLinesTest, FindsLineEndsAtEveryPlaceInABlock) {
     for (std::size_t length = 0; length <= 200; ++length) {
         const std::string first(length, 'x');
         for (const std::string lineEnd : {"\r", "\r\n"}) {
@@ -27,7 +29,15 @@ TEST(LineCursorTest, FindsLineEndsAtEveryPlaceInABlock) {
     }
 }
 
-TEST(LineCursorTest, EmptyDataHasNoLines) { EXPECT_EQ(AllLines(""), std::vector<std::string>{}); }
+TEST(TableLinesTest, EmptyDataHasNoLines) { EXPECT_EQ(AllLines(""), std::vector<std::string>{}); }
+
+TEST(TableLinesTest, StopsWhereTheTakerSays) {
+    const std::string data = "a\r\nb\r\nc";
+    int taken = 0;
+    const char* stop = ForEachLine(data, false, [&](std::string_view) { return ++taken < 2; });
+    EXPECT_EQ(taken, 2);
+    EXPECT_EQ(std::string_view(stop), "c");
+}
 
 // A small deterministic generator, so that a failure names its input.
 class TRandomTable {
@@ -47,20 +57,42 @@ private:
     std::uint32_t State;
 };
 
+// Data read in parts: lines taken from a first part that more may follow,
+// then from the rest of the data onwards from where that stopped, must be
+// the lines of the data read whole, wherever it was cut.
+TEST(TableLinesTest, LinesOfDataInPartsAreTheLinesOfTheWhole) {
+    TRandomTable random(5);
+    for (int sample = 0; sample < 300; ++sample) {
+        const std::string data = random.Bytes(static_cast<std::size_t>(sample % 90));
+        for (std::size_t cut = 0; cut <= data.size(); ++cut) {
+            std::vector<std::string> lines;
+            const auto take = [&](std::string_view line) {
+                lines.emplace_back(line);
+                return true;
+            };
+            const char* stop = ForEachLine(std::string_view(data).substr(0, cut), true, take);
+            ForEachLine(std::string_view(stop, static_cast<std::size_t>(data.data() + data.size() - stop)), false,
+                        take);
+            ASSERT_EQ(lines, AllLines(data)) << "sample " << sample << " cut at " << cut;
+        }
+    }
+}
+
 // The block cursor looks only at tabs; it must end each block exactly where
 // reading the block line by line ends it.
 TEST(BlockCursorTest, EndsEachBlockWhereReadingItLineByLineDoes) {
     TRandomTable random(7);
     for (int sample = 0; sample < 2000; ++sample) {
         const std::string data = random.Bytes(static_cast<std::size_t>(sample % 150));
-        TLineCursor lines(data);
+        const char* const end = data.data() + data.size();
         TBlockCursor blocks(data, data.data());
-        while (!lines.Eof()) {
-            const std::ptrdiff_t start = lines.Position() - data.data();
-            ReadBlock(lines, [](std::string_view) { return true; });
+        for (const char* block = data.data(); block != end;) {
+            const std::ptrdiff_t start = block - data.data();
+            block = ReadBlock(std::string_view(block, static_cast<std::size_t>(end - block)),
+                              [](std::string_view) { return true; });
             ASSERT_FALSE(blocks.Eof()) << "block at " << start << " of sample " << sample;
             blocks.SkipBlock();
-            ASSERT_EQ(blocks.Position() - data.data(), lines.Position() - data.data())
+            ASSERT_EQ(blocks.Position() - data.data(), block - data.data())
                 << "block at " << start << " of sample " << sample;
         }
         EXPECT_TRUE(blocks.Eof());

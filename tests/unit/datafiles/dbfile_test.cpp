@@ -13,9 +13,9 @@ namespace {
 
 TableContents ReadAll(TTableRecordset& recordset) {
     TableContents table;
-    const TStringList* record = recordset.First();
+    const TTableRecord* record = recordset.First();
     table.FieldNames = recordset.FieldNames().Lines();
-    for (; record != nullptr; record = recordset.Next()) table.Records.push_back(record->Lines());
+    for (; record != nullptr; record = recordset.Next()) table.Records.emplace_back(record->begin(), record->end());
     return table;
 }
 
@@ -72,9 +72,9 @@ TEST_F(TableTest, MissingFileHasNoRecordsAndRefusesEofAndNext) {
 TEST_F(TableTest, FileThatAppearsLaterIsReadByFirst) {
     TTableRecordset recordset(Path(), 0);
     Dir.Write("t.tbl", TableBytes({"a"}, {{"1"}}));
-    const TStringList* record = recordset.First();
+    const TTableRecord* record = recordset.First();
     ASSERT_NE(record, nullptr);
-    EXPECT_EQ(record->Lines(), Lines{"1"});
+    EXPECT_EQ(CopyOfRecord(*record).Lines(), Lines{"1"});
 }
 
 TEST_F(TableTest, FieldValueFindsTheFirstNameIgnoringCase) {
@@ -96,13 +96,30 @@ TEST_F(TableTest, ValueAtOutsideTheRecordIsEmpty) {
 TEST_F(TableTest, FirstRestartsAndAnExhaustedSetKeepsItsLastRecord) {
     auto recordset = Open(TableBytes({"a"}, {{"1"}, {"2"}}));
     ASSERT_NE(recordset->First(), nullptr);
-    EXPECT_EQ(recordset->First()->Lines(), Lines{"1"});
+    EXPECT_EQ(CopyOfRecord(*recordset->First()).Lines(), Lines{"1"});
     EXPECT_FALSE(recordset->Eof());
-    EXPECT_EQ(recordset->Next()->Lines(), Lines{"2"});
+    EXPECT_EQ(CopyOfRecord(*recordset->Next()).Lines(), Lines{"2"});
     EXPECT_TRUE(recordset->Eof());
     EXPECT_EQ(recordset->Next(), nullptr);
     EXPECT_TRUE(recordset->Eof());
     EXPECT_EQ(recordset->FieldValue("a"), "2");
+}
+
+// Values are views into the reader's buffers: looking ahead past the end of
+// one must leave the record already delivered as it was.
+TEST_F(TableTest, EofLeavesTheCurrentRecordIntact) {
+    const std::string header = "a\r\n\t\r\n";
+    const std::string recordEnd = "\r\n\t\r\n";
+    for (const std::size_t recordBytes : {TBufferedFile::BlockSize, 3 * TBufferedFile::BlockSize}) {
+        const std::string value(recordBytes - header.size() - recordEnd.size(), 'v');
+        auto recordset = Open(header + value + recordEnd + "next\r\n\t\r\n");
+        const TTableRecord* record = recordset->First();
+        ASSERT_NE(record, nullptr);
+        EXPECT_FALSE(recordset->Eof());
+        EXPECT_EQ(CopyOfRecord(*record).Lines(), Lines{value}) << recordBytes;
+        EXPECT_EQ(recordset->FieldValue("a"), value);
+        EXPECT_EQ(CopyOfRecord(*recordset->Next()).Lines(), Lines{"next"});
+    }
 }
 
 }  // namespace
