@@ -51,6 +51,12 @@ std::pair<std::uint32_t, bool> TTextNumbering::Add(std::string_view text) {
     return {Last, false};
 }
 
+std::vector<std::string_view> TTextNumbering::TakeTexts() {
+    std::vector<std::string_view> texts = std::move(Items);
+    *this = TTextNumbering();
+    return texts;
+}
+
 void TTextNumbering::Grow() {
     std::vector<std::uint64_t> old(2 * Table.size(), 0);
     old.swap(Table);

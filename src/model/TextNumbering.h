@@ -13,6 +13,9 @@ public:
     // The number of `text`, and whether it was new and got the next number.
     std::pair<std::uint32_t, bool> Add(std::string_view text);
     const std::vector<std::string_view>& Texts() const { return Items; }
+    // The texts, leaving the numbering empty: the table that finds them,
+    // as large as they are, goes with it.
+    std::vector<std::string_view> TakeTexts();
 
 private:
     // A slot holds the text's hash and its number plus one; 0 is empty.

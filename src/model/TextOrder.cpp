@@ -64,6 +64,9 @@ std::vector<std::uint32_t> RanksBy(std::size_t count, Compare compare) {
 // Keys for so many texts at a time: a key is a hundred bytes or so, and a
 // million of them at once would cost twice the index they sort.
 constexpr std::size_t kKeysAtOnce = std::size_t{1} << 16;
+// Beyond that, the texts are sorted in runs of this many: the keys of a run
+// are all that is alive at once besides one a run while they are merged.
+constexpr std::size_t kRunTexts = std::size_t{1} << 14;
 
 std::vector<QCollatorSortKey> KeysOf(std::span<const std::string_view> texts) {
     QString storage;
@@ -84,9 +87,9 @@ std::vector<std::uint32_t> RanksByRuns(std::span<const std::string_view> texts) 
         std::size_t Run;
     };
     std::vector<std::vector<std::uint32_t>> runs;
-    for (std::size_t first = 0; first < texts.size(); first += kKeysAtOnce) {
+    for (std::size_t first = 0; first < texts.size(); first += kRunTexts) {
         const std::vector<QCollatorSortKey> keys =
-            KeysOf(texts.subspan(first, std::min(kKeysAtOnce, texts.size() - first)));
+            KeysOf(texts.subspan(first, std::min(kRunTexts, texts.size() - first)));
         std::vector<std::uint32_t>& run = runs.emplace_back(keys.size());
         std::iota(run.begin(), run.end(), 0U);
         std::sort(run.begin(), run.end(),
@@ -132,10 +135,12 @@ std::vector<std::uint32_t> Ranks(std::span<const std::string_view> texts) {
 
 }  // namespace
 
-std::vector<int> TTextOrder::Sort(const std::vector<int>& items) const {
-    const std::vector<std::uint32_t> ranks = Ranks(Texts.Texts());
+std::vector<int> TTextOrder::Sort(const std::vector<int>& items) {
+    // Nothing is added any more: the numbering's table goes before the keys come.
+    const std::vector<std::string_view> texts = Texts.TakeTexts();
+    const std::vector<std::uint32_t> ranks = Ranks(texts);
     // A counting sort by rank: linear, and stable as the order asks.
-    std::vector<std::size_t> starts(Texts.Texts().size() + 1, 0);
+    std::vector<std::uint32_t> starts(texts.size() + 1, 0);
     for (const std::uint32_t number : Numbers) ++starts[ranks[number] + 1];
     std::partial_sum(starts.begin(), starts.end(), starts.begin());
     std::vector<int> sorted(items.size());

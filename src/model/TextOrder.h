@@ -14,7 +14,8 @@ public:
     // The next item's text. It is a view, looked at again by Sort.
     void Add(std::string_view text) { Numbers.push_back(Texts.Add(text).first); }
     // `items`, one for each Add and in the same order, sorted by their texts.
-    std::vector<int> Sort(const std::vector<int>& items) const;
+    // The order is used up by it.
+    std::vector<int> Sort(const std::vector<int>& items);
 
 private:
     // Each different text once: sorting deals with the few hundred disc

@@ -29,4 +29,12 @@ TEST(TextNumberingTest, KeepsNumbersWhileGrowing) {
     EXPECT_EQ(numbering.Texts().size(), texts.size());
 }
 
+TEST(TextNumberingTest, TakenTextsLeaveAnEmptyNumbering) {
+    TTextNumbering numbering;
+    for (const char* text : {"b", "a", "b"}) numbering.Add(text);
+    EXPECT_EQ(numbering.TakeTexts(), (std::vector<std::string_view>{"b", "a"}));
+    EXPECT_TRUE(numbering.Texts().empty());
+    EXPECT_EQ(numbering.Add("a"), (std::pair<std::uint32_t, bool>{0, true}));
+}
+
 }  // namespace
