@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "datafiles/ImgListRW.h"
-#include "datafiles/dbfile.h"
 #include "fixtures/DataFileWriter.h"
 #include "model/DiscIndex.h"
 #include "toolkit/Bitmap.h"
@@ -156,39 +155,6 @@ void MakeImages(const std::string& path) {
     }
 }
 
-// What a table walk does with each record the reader delivers.
-enum class TRecordUse {
-    Look,      // reads the length of every value: the reader's own work
-    Copy,      // copies it into one list, as the loaders copy a program's values
-    CopyKeep,  // keeps a copy of every record, as a loader of lists of strings would
-};
-
-int ReadTable(const std::string& path, TRecordUse use) {
-    TTableFile table(path);
-    const auto recordset = table.OpenRecordset(0);
-    std::vector<TStringList> rows;
-    rows.reserve(use == TRecordUse::CopyKeep ? kRecords : 0);
-    TStringList copy;
-    std::size_t bytes = 0;
-    int count = 0;
-    for (const TTableRecord* record = recordset->First(); record != nullptr;
-         record = recordset->Next(), ++count) {
-        switch (use) {
-            case TRecordUse::Look:
-                for (const std::string_view value : *record) bytes += value.size();
-                break;
-            case TRecordUse::Copy:
-                copy = CopyOfRecord(*record);
-                break;
-            case TRecordUse::CopyKeep:
-                rows.push_back(CopyOfRecord(*record));
-                break;
-        }
-    }
-    std::printf("%d records, %zu bytes of values\n", count, bytes);
-    return count == kRecords ? 0 : 1;
-}
-
 // A new picture per record, as the banner and group loaders read them. `keep`
 // keeps them all, as the loaders do; without it each picture replaces the one
 // before, so the figure leaves out the page faults of fresh memory.
@@ -220,9 +186,6 @@ int main(int argc, char* argv[]) {
         MakeTsv(argv[2], argv[3]);
         return 0;
     }
-    if (command == "walk-table") return ReadTable(path, TRecordUse::Look);
-    if (command == "read-table") return ReadTable(path, TRecordUse::Copy);
-    if (command == "read-table-keep") return ReadTable(path, TRecordUse::CopyKeep);
     if (command == "read-images" || command == "read-images-keep")
         return ReadImages(path, command.ends_with("keep"));
     if (command == "make-table") {
@@ -230,8 +193,7 @@ int main(int argc, char* argv[]) {
     } else if (command == "make-images") {
         MakeImages(path);
     } else {
-        std::cerr << "usage: bench_readers "
-                     "make-table|make-images|walk-table|read-table[-keep]|read-images[-keep] FILE\n"
+        std::cerr << "usage: bench_readers make-table|make-images|read-images[-keep] FILE\n"
                      "       bench_readers make-tsv TABLE FILE\n";
         return 2;
     }
