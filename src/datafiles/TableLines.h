@@ -68,17 +68,23 @@ public:
     const char* Position() const { return Cursor; }
 
     // Past the block at the cursor: past the line end of its tab line, or to
-    // the end of the data when no tab line closes it.
-    void SkipBlock() {
+    // the end of the data when no tab line closes it. Returns how many lines
+    // it has before its tab line, counted while its bytes are at hand.
+    int SkipBlock() {
         const char* const from = Cursor;
         for (const char* tab = Tabs.Next(from); tab != End; tab = Tabs.Next(tab + 1)) {
             const bool startsLine =
                 tab == from || tab[-1] == '\r' || (tab[-1] == '\n' && tab - 2 >= from && tab[-2] == '\r');
             if (!startsLine || (tab + 1 != End && tab[1] != '\r')) continue;
             Cursor = tab + 1 == End ? End : PastLineEnd(tab + 1, End);
-            return;
+            // Each line before the tab line ends with a CR before it.
+            return static_cast<int>(CountBytes(from, tab, End, '\r'));
         }
         Cursor = End;
+        // The last line may end with the data instead of a line end.
+        const bool endsWithLineEnd =
+            End[-1] == '\r' || (End[-1] == '\n' && End - 2 >= from && End[-2] == '\r');
+        return static_cast<int>(CountBytes(from, End, End, '\r')) + (endsWithLineEnd ? 0 : 1);
     }
 
 private:

@@ -16,9 +16,20 @@ TDiscIndex TDiscIndex::Read(const std::string& fileName) {
         return true;
     });
     // Only where each record starts is kept; its values are found when asked for.
-    for (TBlockCursor records(index.Data, firstRecord); !records.Eof(); records.SkipBlock())
+    for (TBlockCursor records(index.Data, firstRecord); !records.Eof();) {
+        const int row = index.RowCount();
         index.RecordStarts.push_back(static_cast<std::size_t>(records.Position() - index.Data.data()));
+        const int values = records.SkipBlock();
+        if (index.ShortRows.empty() || values < index.ShortRows.back().Values)
+            index.ShortRows.push_back({row, values});
+    }
     return index;
+}
+
+int TDiscIndex::FirstRowShorterThan(int count) const {
+    const auto found = std::find_if(ShortRows.begin(), ShortRows.end(),
+                                    [&](const TShortRow& shortRow) { return shortRow.Values < count; });
+    return found == ShortRows.end() ? -1 : found->Row;
 }
 
 std::string_view TDiscIndex::RecordData(int row) const {

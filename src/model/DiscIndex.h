@@ -43,6 +43,9 @@ public:
     // The record as the file holds it: its values with their line ends, up
     // to the next record.
     std::string_view RowBytes(int row) const;
+    // The first row with fewer than `count` values; -1 when none. Known from
+    // the read, without a look at any record.
+    int FirstRowShorterThan(int count) const;
 
 private:
     std::string_view RecordData(int row) const;
@@ -51,4 +54,11 @@ private:
     std::string_view Data;  // the file's bytes up to the end of the data
     TStringList Names;
     std::vector<std::size_t> RecordStarts;  // offsets into Data
+    // Each row with fewer values than every row before it: the first row
+    // shorter than any count is one of these, and they are few.
+    struct TShortRow {
+        int Row;
+        int Values;
+    };
+    std::vector<TShortRow> ShortRows;
 };

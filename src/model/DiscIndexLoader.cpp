@@ -67,17 +67,15 @@ TStringList DistinctValues(const TDiscIndex& index, std::string_view fieldName) 
 }
 
 std::string FindIndexProblem(const TDiscIndex& index) {
+    if (index.RowCount() == 0) return {};
     const int discField = index.FieldIndex("cd");
     const int categoryField = index.FieldIndex("category");
-    const int needed = std::max(discField, categoryField) + 1;
-    std::vector<std::string_view> values(static_cast<std::size_t>(needed));
-    for (int row = 0; row < index.RowCount(); ++row) {
-        // The disc is read before the category, so it is the one reported.
-        const int count = index.RowValues(row, values);
-        if (discField < 0 || count <= discField) return EListError(discField).what();
-        if (categoryField < 0 || count <= categoryField) return EListError(categoryField).what();
-    }
-    return {};
+    // The disc is read before the category, so it is the one reported.
+    if (discField < 0) return EListError(discField).what();
+    if (categoryField < 0) return EListError(categoryField).what();
+    const int row = index.FirstRowShorterThan(std::max(discField, categoryField) + 1);
+    if (row < 0) return {};
+    return EListError(index.ValueCount(row) <= discField ? discField : categoryField).what();
 }
 
 TDiscIndexLoad LoadDiscIndex(const std::string& fileName) {

@@ -78,8 +78,9 @@ TEST(TableLinesTest, LinesOfDataInPartsAreTheLinesOfTheWhole) {
     }
 }
 
-// The block cursor looks only at tabs; it must end each block exactly where
-// reading the block line by line ends it.
+// The block cursor looks only at tabs and counts CRs; it must end each block
+// exactly where reading the block line by line ends it, having counted the
+// lines read.
 TEST(BlockCursorTest, EndsEachBlockWhereReadingItLineByLineDoes) {
     TRandomTable random(7);
     for (int sample = 0; sample < 2000; ++sample) {
@@ -88,10 +89,14 @@ TEST(BlockCursorTest, EndsEachBlockWhereReadingItLineByLineDoes) {
         TBlockCursor blocks(data, data.data());
         for (const char* block = data.data(); block != end;) {
             const std::ptrdiff_t start = block - data.data();
+            int lines = 0;
             block = ReadBlock(std::string_view(block, static_cast<std::size_t>(end - block)),
-                              [](std::string_view) { return true; });
+                              [&](std::string_view) {
+                                  ++lines;
+                                  return true;
+                              });
             ASSERT_FALSE(blocks.Eof()) << "block at " << start << " of sample " << sample;
-            blocks.SkipBlock();
+            ASSERT_EQ(blocks.SkipBlock(), lines) << "block at " << start << " of sample " << sample;
             ASSERT_EQ(blocks.Position() - data.data(), block - data.data())
                 << "block at " << start << " of sample " << sample;
         }

@@ -33,6 +33,18 @@ TEST_P(DiscIndexLayoutTest, HoldsWhatTheRecordSetDelivers) {
     EXPECT_EQ(ReadAll(ReadIndex(dir, GetParam().Bytes)), GetParam().Expected);
 }
 
+// Told by the read, it must be the row a look at every record would find.
+TEST_P(DiscIndexLayoutTest, FirstRowShorterThanIsTheFirstWithFewerValues) {
+    TempDataDir dir;
+    const TDiscIndex index = ReadIndex(dir, GetParam().Bytes);
+    for (int count = 0; count <= 12; ++count) {
+        int expected = -1;
+        for (int row = 0; row < index.RowCount() && expected < 0; ++row)
+            if (index.ValueCount(row) < count) expected = row;
+        EXPECT_EQ(index.FirstRowShorterThan(count), expected) << "fewer than " << count;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Files, DiscIndexLayoutTest, ::testing::ValuesIn(kTableLayouts),
                          [](const ::testing::TestParamInfo<LayoutCase>& param) { return param.param.Name; });
 
