@@ -108,11 +108,11 @@ void PressCategoryPage(TMainForm& form, const TfrmRepository& repository, const 
                   QStringLiteral("--program %1: the list shows no row of that number").arg(clicks.Program));
 }
 
-void SearchIndexPage(TMainForm& form, const TfrmRepository& repository, const TShotClicks& clicks) {
+void SearchIndexPage(TMainForm& form, TfrmRepository& repository, const TShotClicks& clicks) {
     if (!clicks.Keyword) return;
     if (!Showing(form, *repository.pnlIndex))
         throw EPressMissed(QStringLiteral("--search needs the index page, and it is not shown"));
-    const TIndexPage& page = *repository.IndexPage;
+    const TIndexPage& page = repository.IndexPage();
     ClickOn(form, *page.edKljuc);
     Type(DecodeText(*clicks.Keyword));
     ClickOn(form, *page.btnSearch);

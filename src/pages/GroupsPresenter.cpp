@@ -68,7 +68,7 @@ void TGroupsPresenter::ShowGroup(int index) {
         if (Pages.CategoryPage != nullptr) Pages.CategoryPage->SetGroup(group);
         SwitchTo(Pages.CategoryPanel, Pages.IndexPanel, Pages.CategoryPage);
     } else if (group->Type() == kIndexGroup) {
-        SwitchTo(Pages.IndexPanel, Pages.CategoryPanel, Pages.IndexPage);
+        SwitchTo(Pages.IndexPanel, Pages.CategoryPanel, Pages.IndexPage ? Pages.IndexPage() : nullptr);
     }
 }
 

@@ -3,6 +3,8 @@
 #include "model/BackgroundPictures.h"
 #include "model/Groups.h"
 
+#include <functional>
+
 class QObject;
 class QWidget;
 class TContentPresenter;
@@ -14,7 +16,8 @@ struct TPagePanels {
     QWidget* CategoryPanel = nullptr;
     QWidget* IndexPanel = nullptr;
     TContentPresenter* CategoryPage = nullptr;
-    TContentPresenter* IndexPage = nullptr;
+    // Asked for each time the index group is brought up: the page may be made only then.
+    std::function<TContentPresenter*()> IndexPage;
 };
 
 // The left button bar: owns the groups, puts one flat picture button per group

@@ -138,19 +138,25 @@ void TMainForm::FormActivate() {
     if (Repository != nullptr) {
         CategoryPresenter = std::make_unique<TCategoryPresenter>(
             *Repository->CategoryPage, Variables().DataDirectory, DesktopShell(), groupBar.Pictures());
-        IndexPresenter = std::make_unique<TIndexPresenter>(*Repository->IndexPage);
-        LoadIndex();
-        Repository->IndexPage->cbOrderby->setCurrentIndex(0);
         groupBar.SetPages({Repository, Repository->pnlCategory, Repository->pnlIndex, CategoryPresenter.get(),
-                           IndexPresenter.get()});
+                           [this] { return &IndexPage(); }});
     }
     groupBar.Attach(coolPanel, this);
     groupBar.ShowGroup(0);
-    // The first frame needs only the first page; the rest is read once it is on screen.
+    // The first frame needs only the first page; the rest is made and read once it is on screen.
     RunAfterPendingPaints(*this, [this] {
         TGroupsPresenter::Instance().Pictures().Start();
-        if (IndexPresenter) IndexPresenter->StartLoading();
+        if (Repository != nullptr) IndexPage().StartLoading();
     });
+}
+
+TIndexPresenter& TMainForm::IndexPage() {
+    if (!IndexPresenter) {
+        IndexPresenter = std::make_unique<TIndexPresenter>(Repository->IndexPage());
+        LoadIndex();
+        Repository->IndexPage().cbOrderby->setCurrentIndex(0);
+    }
+    return *IndexPresenter;
 }
 
 void TMainForm::FormDestroy() { FreeComponents(); }

@@ -73,9 +73,12 @@ private:
     void FormCreate();
     void FormActivate();
     void FormDestroy();
+    // The index page's presenter, made with the page the first time either is
+    // needed: with it, the index is named and the sort order reset.
+    TIndexPresenter& IndexPage();
 
     std::vector<std::unique_ptr<TMyComponent>> ComponentList;
-    // Made at the first activation, once the holder form's pages exist.
+    // Made at the first activation, once the holder form's pages exist; the index page's when first needed.
     std::unique_ptr<TCategoryPresenter> CategoryPresenter;
     std::unique_ptr<TIndexPresenter> IndexPresenter;
     TfrmRepository* Repository = nullptr;

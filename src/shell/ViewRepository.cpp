@@ -22,8 +22,14 @@ TfrmRepository::TfrmRepository() {
     CategoryPage = std::make_unique<TCategoryPage>(*pnlCategory);
     CategoryPage->btnExit->OnClick = [this](QObject* sender) { btnExitClick(sender); };
     pnlIndex = NewPage(this);
-    IndexPage = std::make_unique<TIndexPage>(*pnlIndex);
-    IndexPage->btnExit2->OnClick = [this](QObject* sender) { btnExitClick(sender); };
+}
+
+TIndexPage& TfrmRepository::IndexPage() {
+    if (!IndexControls) {
+        IndexControls = std::make_unique<TIndexPage>(*pnlIndex);
+        IndexControls->btnExit2->OnClick = [this](QObject* sender) { btnExitClick(sender); };
+    }
+    return *IndexControls;
 }
 
 TfrmRepository::~TfrmRepository() = default;

@@ -21,8 +21,14 @@ public:
     // Both pages' exit buttons end the program, the same way the Close zone does.
     void btnExitClick(QObject* sender);
 
+    // The index page's controls, made on its panel the first time they are
+    // asked for: the first frame seldom shows them, and they take a while to make.
+    TIndexPage& IndexPage();
+
     QWidget* pnlCategory = nullptr;
     QWidget* pnlIndex = nullptr;
     std::unique_ptr<TCategoryPage> CategoryPage;
-    std::unique_ptr<TIndexPage> IndexPage;
+
+private:
+    std::unique_ptr<TIndexPage> IndexControls;
 };

@@ -47,7 +47,7 @@ struct BarFixture : testing::Test {
         IndexPanel = new QWidget(&Holder);
         CategoryPanel->resize(582, 390);
         IndexPanel->resize(582, 390);
-        Presenter.SetPages({&Holder, CategoryPanel, IndexPanel, &CategoryPage, &IndexPage});
+        Presenter.SetPages({&Holder, CategoryPanel, IndexPanel, &CategoryPage, [this] { return &IndexPage; }});
     }
 
     TGroup& AddGroup(int type, std::string name = {}) {

@@ -153,7 +153,7 @@ TEST_F(StartupGroupsTest, TabGoesFromTheBarThroughThePageInReadingOrder) {
     EXPECT_EQ(QApplication::focusWidget(), buttons[1]);
     QTest::keyClick(buttons[1], Qt::Key_Return);
     EXPECT_EQ(PagesOnWindow(), std::vector<QWidget*>{Repository.pnlIndex});
-    EXPECT_EQ(QApplication::focusWidget(), static_cast<QWidget*>(Repository.IndexPage->cbCDBr));
+    EXPECT_EQ(QApplication::focusWidget(), static_cast<QWidget*>(Repository.IndexPage().cbCDBr));
 }
 
 TEST_F(StartupGroupsTest, ScreenReadersNameTheWindowByItsCaptionAndTheButtonsByTheirGroups) {

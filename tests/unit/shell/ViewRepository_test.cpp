@@ -58,6 +58,8 @@ class PageBackgroundTest : public ::testing::TestWithParam<BackgroundSample> {};
 TEST_P(PageBackgroundTest, EachPanelShowsItsOwnBackground) {
     const BackgroundSample& sample = GetParam();
     TfrmRepository repository;
+    // The index page's controls are made the first time they are asked for.
+    if (sample.On == Page::Index) repository.IndexPage();
     QWidget* page = sample.On == Page::Category ? repository.pnlCategory : repository.pnlIndex;
     const QColor seen = page->grab().toImage().pixelColor(sample.At);
     EXPECT_TRUE(Matches(sample.Shows, seen)) << seen.name().toStdString();
