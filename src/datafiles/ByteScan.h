@@ -77,11 +77,13 @@ inline std::uint64_t ByteBitsOfPart(const char* bytes, std::size_t count, char b
 // with the rest rather than one at a time.
 inline std::size_t CountBytes(const char* from, const char* to, const char* readable, char byte) {
     std::size_t count = 0;
-    for (; to - from >= 64; from += 64) count += static_cast<std::size_t>(std::popcount(ByteBits64(from, byte)));
+    for (; to - from >= 64; from += 64)
+        count += static_cast<std::size_t>(std::popcount(ByteBits64(from, byte)));
     const auto rest = static_cast<std::size_t>(to - from);
     if (rest == 0) return count;
-    const std::uint64_t found = readable - from >= 64 ? ByteBits64(from, byte) & ((std::uint64_t{1} << rest) - 1)
-                                                      : ByteBitsOfPart(from, rest, byte);
+    const std::uint64_t found = readable - from >= 64
+                                    ? ByteBits64(from, byte) & ((std::uint64_t{1} << rest) - 1)
+                                    : ByteBitsOfPart(from, rest, byte);
     return count + static_cast<std::size_t>(std::popcount(found));
 }
 

@@ -11,41 +11,60 @@ namespace {
 
 char UpperAscii(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
 
-}  // namespace
-
-bool ContainsText(std::string_view needle, std::string_view text) {
-    if (needle.empty()) return true;
-    if (needle.size() > text.size()) return false;
+// Where `needle` first occurs in `text` as ContainsText finds it; npos when nowhere.
+std::size_t FindText(std::string_view needle, std::string_view text) {
+    if (needle.empty()) return 0;
+    if (needle.size() > text.size()) return std::string_view::npos;
     const auto same = [](char a, char b) { return UpperAscii(a) == UpperAscii(b); };
     const auto matchesAt = [&](const char* start) {
         return std::equal(needle.begin(), needle.end(), start, same);
     };
     const std::size_t tail = needle.size() - 1;
     const char* const lastStart = text.data() + (text.size() - tail);
+    const auto positionOf = [&](const char* found) {
+        return found == nullptr ? std::string_view::npos : static_cast<std::size_t>(found - text.data());
+    };
     // A candidate start has the needle's first byte there and its last byte
     // where the needle would end, in either case; only candidates are
     // compared whole.
     const char first = static_cast<char>(needle.front() | 0x20);
     const char last = static_cast<char>(needle.back() | 0x20);
     if (text.size() < tail + kPairStarts) {
-        return std::any_of(text.data(), lastStart, [&](const char& start) {
+        const char* const found = std::find_if(text.data(), lastStart, [&](const char& start) {
             return (start | 0x20) == first && ((&start)[tail] | 0x20) == last && matchesAt(&start);
         });
+        return positionOf(found == lastStart ? nullptr : found);
     }
-    // Of the kPairStarts starts from `start`, those from `skipped` on.
-    const auto anyFrom = [&](const char* start, std::size_t skipped) {
+    // Of the kPairStarts starts from `start`, the first that matches from `skipped` on.
+    const auto firstFrom = [&](const char* start, std::size_t skipped) -> const char* {
         std::uint32_t candidates = FoldedPairBits(start, tail, first, last) >> skipped << skipped;
         for (; candidates != 0; candidates &= candidates - 1)
-            if (matchesAt(start + std::countr_zero(candidates))) return true;
-        return false;
+            if (const char* const candidate = start + std::countr_zero(candidates); matchesAt(candidate))
+                return candidate;
+        return nullptr;
     };
     const char* start = text.data();
     for (; static_cast<std::size_t>(lastStart - start) >= kPairStarts; start += kPairStarts)
-        if (anyFrom(start, 0)) return true;
+        if (const char* const found = firstFrom(start, 0)) return positionOf(found);
     // The last few starts: the step that ends with the last start, less the
     // starts already tried.
     const char* const lastStep = lastStart - kPairStarts;
-    return start < lastStart && anyFrom(lastStep, static_cast<std::size_t>(start - lastStep));
+    return positionOf(start < lastStart ? firstFrom(lastStep, static_cast<std::size_t>(start - lastStep))
+                                        : nullptr);
+}
+
+// The bytes of all records, first to last.
+std::string_view RecordsBytes(const TDiscIndex& index) {
+    if (index.RowCount() == 0) return {};
+    const char* const first = index.RowBytes(0).data();
+    const std::string_view last = index.RowBytes(index.RowCount() - 1);
+    return {first, static_cast<std::size_t>(last.data() + last.size() - first)};
+}
+
+}  // namespace
+
+bool ContainsText(std::string_view needle, std::string_view text) {
+    return FindText(needle, text) != std::string_view::npos;
 }
 
 std::vector<int> SearchIndex(const TDiscIndex& index, const TIndexQuery& query) {
@@ -67,10 +86,25 @@ std::vector<int> SearchIndex(const TDiscIndex& index, const TIndexQuery& query) 
 
     std::vector<int> rows;
     TTextOrder order;
+    // Bytes that hold the keyword nowhere hold it in no title and no
+    // description: most rows are turned down by where the keyword is next
+    // found, looked for in one sweep over the bytes of all records rather
+    // than a search a record.
+    const std::string_view records = RecordsBytes(index);
+    const auto keywordFrom = [&](std::size_t start) {
+        const std::size_t found = FindText(query.Keyword, records.substr(start));
+        return found == std::string_view::npos ? records.size() : start + found;
+    };
+    // The keyword's first place at or after the start of the last search.
+    std::size_t keywordAt = query.Keyword.empty() ? 0 : keywordFrom(0);
     for (int row = 0; row < index.RowCount(); ++row) {
-        // Bytes that hold the keyword nowhere hold it in no title and no
-        // description: most rows are turned down here, their values unread.
-        if (!query.Keyword.empty() && !ContainsText(query.Keyword, index.RowBytes(row))) continue;
+        if (!query.Keyword.empty()) {
+            const std::string_view bytes = index.RowBytes(row);
+            const auto rowStart = static_cast<std::size_t>(bytes.data() - records.data());
+            if (keywordAt < rowStart) keywordAt = keywordFrom(rowStart);
+            // Any later place ends later still: the row holds the keyword here or nowhere.
+            if (keywordAt + query.Keyword.size() > rowStart + bytes.size()) continue;
+        }
         index.RowValues(row, std::span(values).first(static_cast<std::size_t>(width)));
         if (!query.Disc.empty() && valueOf(disc) != query.Disc) continue;
         if (!query.Keyword.empty() && !ContainsText(query.Keyword, valueOf(title)) &&

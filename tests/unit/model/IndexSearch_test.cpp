@@ -155,6 +155,41 @@ TEST_F(IndexSearchTest, HeaderWithoutTheFilteredFieldFindsNothing) {
     EXPECT_EQ(Titles({.Keyword = "igre"}), Lines{});
 }
 
+// The keyword is looked for in the bytes of all records at once: whatever the
+// records around a row hold, and wherever else in it the keyword is, the row
+// is found exactly when its title or description holds the keyword.
+TEST_F(IndexSearchTest, KeywordFindsExactlyTheRowsWhoseTitleOrDescriptionHoldsIt) {
+    std::uint32_t state = 12345;
+    const auto text = [&] {
+        static const char kLetters[] = "iIgGrR x";
+        std::string made(state % 23, ' ');
+        for (char& c : made) {
+            state = state * 1103515245 + 12345;
+            c = kLetters[state >> 16 & 7];
+        }
+        state = state * 1103515245 + 12345;
+        return made;
+    };
+    std::vector<Lines> records;
+    for (int row = 0; row < 400; ++row) {
+        char disc[8];
+        std::snprintf(disc, sizeof disc, "%04d", row);
+        // Some records end before their description, some hold the keyword only in their price.
+        records.push_back({disc, text(), text(), text(), text()});
+        records.back().resize(2 + state % 4);
+    }
+    Write(kFields, records);
+    for (const std::string keyword : {"igr", "g", "IGR X", "rri", "igrigrigrigrigrigr", " "}) {
+        Lines expected;
+        for (const Lines& record : records) {
+            const std::string title = record.size() > 2 ? record[2] : "";
+            const std::string description = record.size() > 3 ? record[3] : "";
+            if (ContainsText(keyword, title) || ContainsText(keyword, description)) expected.push_back(title);
+        }
+        EXPECT_EQ(Titles({.Keyword = keyword, .SortField = "cd"}), expected) << keyword;
+    }
+}
+
 TEST_F(IndexSearchTest, EmptyIndexFindsNothing) {
     EXPECT_EQ(SearchIndex(Index, {}), std::vector<int>{});
     Write(kFields, {});
