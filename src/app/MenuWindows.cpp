@@ -3,14 +3,16 @@
 #include "pages/GroupsPresenter.h"
 #include "shell/MainForm.h"
 #include "shell/ViewRepository.h"
+#include "shell/WindowPictures.h"
 #include "shell/globals.h"
 
 #include <QApplication>
 #include <QIcon>
+#include <QPixmap>
 
 TMenuWindows::TMenuWindows()
     : Form(std::make_unique<TMainForm>()), Holder(std::make_unique<TfrmRepository>()) {
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/assets/icon.png")));
+    QApplication::setWindowIcon(QIcon(QPixmap::fromImage(WindowPictures().Icon)));
     Form->SetRepository(*Holder);
 }
 

@@ -6,6 +6,7 @@
 struct TWindowPictures {
     QImage BannerStrip;  // 32-bit: banners are painted into a copy of it, which that format takes fastest
     QImage LeftBar;
+    QImage Icon;  // the program's, for the task bar and the window switcher
 };
 
 // Read once from the program's own resources, by whichever thread asks first.

@@ -3,7 +3,7 @@
 source "$(dirname "$0")/lib.sh"
 
 start_x
-start_menu "$(new_disc disc)"
+start_menu "$(new_disc disc)" 2>"$E2E_DIR/menu-errors"
 
 expect_eq "place and size on a 1024 x 768 screen" "192 146 640 476" "$(window_geometry)"
 
@@ -19,3 +19,12 @@ band=($(pixel "$shot" $((192 + 300)) $((146 + 8)) | tr , ' '))
 ((band[2] > band[0] + 60)) || fail "no blue title band at the top: ${band[*]}"
 outside=$(pixel "$shot" $((192 - 1)) $((146 - 1)))
 expect_eq "screen just outside the window's corner" "0,0,0" "$outside"
+
+# The program's icon goes with the window, for the task bar: 128 x 128 in the
+# property's leading width and height.
+icon=$(xprop -id "$MENU_WINDOW" -notype 32c _NET_WM_ICON)
+[[ "$icon" =~ ^_NET_WM_ICON\ =\ 128,\ 128, ]] || fail "the window carries no 128 x 128 icon: ${icon:0:80}"
+
+# Pictures are read on another thread before the application object exists;
+# Qt must still take the program's own first thread as its main one.
+! grep -q "main() thread" "$E2E_DIR/menu-errors" || fail "Qt took another thread as the main one: $(cat "$E2E_DIR/menu-errors")"
