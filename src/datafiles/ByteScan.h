@@ -72,19 +72,28 @@ inline std::uint64_t ByteBitsOfPart(const char* bytes, std::size_t count, char b
     return bits;
 }
 
+// How many bits of `bits` are set. std::popcount is a library call where the
+// processor is not known to have the instruction; these dozen instructions
+// inline cost a fraction of that.
+inline int BitCount(std::uint64_t bits) {
+    bits -= (bits >> 1) & 0x5555555555555555;
+    bits = (bits & 0x3333333333333333) + ((bits >> 2) & 0x3333333333333333);
+    bits = (bits + (bits >> 4)) & 0x0F0F0F0F0F0F0F0F;
+    return static_cast<int>((bits * 0x0101010101010101) >> 56);
+}
+
 // How many bytes of [from, to) equal `byte`. The bytes from `to` up to
 // `readable` may be read as well, so that the last few bytes are looked at
 // with the rest rather than one at a time.
 inline std::size_t CountBytes(const char* from, const char* to, const char* readable, char byte) {
     std::size_t count = 0;
-    for (; to - from >= 64; from += 64)
-        count += static_cast<std::size_t>(std::popcount(ByteBits64(from, byte)));
+    for (; to - from >= 64; from += 64) count += static_cast<std::size_t>(BitCount(ByteBits64(from, byte)));
     const auto rest = static_cast<std::size_t>(to - from);
     if (rest == 0) return count;
     const std::uint64_t found = readable - from >= 64
                                     ? ByteBits64(from, byte) & ((std::uint64_t{1} << rest) - 1)
                                     : ByteBitsOfPart(from, rest, byte);
-    return count + static_cast<std::size_t>(std::popcount(found));
+    return count + static_cast<std::size_t>(BitCount(found));
 }
 
 // Hands each place in `data` that holds `byte` to `visit`, front to back,

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <string>
 #include <vector>
 
@@ -101,6 +102,19 @@ TEST(BlockCursorTest, EndsEachBlockWhereReadingItLineByLineDoes) {
                 << "block at " << start << " of sample " << sample;
         }
         EXPECT_TRUE(blocks.Eof());
+    }
+}
+
+TEST(ByteBitsTest, BitCountCountsTheSetBits) {
+    std::uint64_t bits = 0x9E3779B97F4A7C15;
+    for (const std::uint64_t fixed :
+         {std::uint64_t{0}, ~std::uint64_t{0}, std::uint64_t{1} << 63, std::uint64_t{1}})
+        EXPECT_EQ(BitCount(fixed), std::popcount(fixed)) << fixed;
+    for (int sample = 0; sample < 1000; ++sample) {
+        bits ^= bits << 13;
+        bits ^= bits >> 7;
+        bits ^= bits << 17;
+        ASSERT_EQ(BitCount(bits), std::popcount(bits)) << bits;
     }
 }
 
