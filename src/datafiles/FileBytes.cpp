@@ -2,6 +2,10 @@
 
 #include <algorithm>
 
+#if defined(__linux__)
+#include <sys/mman.h>
+#endif
+
 #include "datafiles/BufferedFile.h"
 #include "toolkit/Errors.h"
 
@@ -40,6 +44,12 @@ bool TFileBytes::Map(const std::string& fileName, std::size_t size) {
     // The mapping outlives the open file.
     Mapped.close();
     if (bytes == nullptr) return false;
+#if defined(MADV_POPULATE_READ)
+    // Every byte is read at once anyway: mapping all pages in one call spares
+    // a page fault for each few of them. A system without the call faults
+    // them in as before.
+    madvise(const_cast<uchar*>(bytes), size, MADV_POPULATE_READ);
+#endif
     View = std::string_view(reinterpret_cast<const char*>(bytes), size);
     return true;
 }
