@@ -1,7 +1,6 @@
 #include "check/DiscCheck.h"
 
 #include <QFile>
-#include <QImage>
 #include <vector>
 
 #include "check/CheckReport.h"
@@ -16,6 +15,7 @@
 #include "model/Groups.h"
 #include "shell/TitleBand.h"
 #include "shell/TitleBar.h"
+#include "shell/WindowPictures.h"
 #include "toolkit/Errors.h"
 #include "toolkit/TextCodec.h"
 
@@ -61,7 +61,7 @@ void TDiscCheck::CheckCaption() {
     }
     const int right = TitleBand::CaptionLeft + TitleBand::CaptionWidth(DecodeText(*caption));
     const int minimize =
-        TMyTitlebar::MinimizeLeftOn(QImage(QStringLiteral(":/assets/bannerstrip.png")).width());
+        TMyTitlebar::MinimizeLeftOn(WindowPictures().BannerStrip.width());
     if (right > minimize)
         Report.Warning(
             fileName, 1,

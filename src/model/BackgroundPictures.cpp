@@ -8,20 +8,6 @@
 #include <algorithm>
 #include <exception>
 
-namespace {
-
-// In the order of their pictures in the group's image list: record order.
-std::vector<TProgram*> ProgramsInPictureOrder(TGroup& group) {
-    std::vector<TProgram*> programs;
-    for (int c = 0; c < group.CategoryCount(); ++c) {
-        TCategory& category = group.Categories(c);
-        for (int p = 0; TProgram* program = category.Programs(p); ++p) programs.push_back(program);
-    }
-    return programs;
-}
-
-}  // namespace
-
 // One thread, so the groups come in the order a user meets them on the bar.
 TBackgroundPictures::TBackgroundPictures() { Worker.setMaxThreadCount(1); }
 
@@ -36,7 +22,13 @@ void TBackgroundPictures::Prepare(TGroups& groups, const std::string& dataDirect
         auto pictures = std::make_unique<TGroupPictures>();
         pictures->Group = groups.Items(n);
         pictures->FileName = ProgramPicturesName(dataDirectory, n);
-        pictures->Programs = ProgramsInPictureOrder(*groups.Items(n));
+        try {
+            ForEachProgramInPictureOrder(*groups.Items(n),
+                                         [&](TProgram& program) { pictures->Programs.push_back(&program); });
+        } catch (const std::exception&) {
+            // The programs from one too short to be given its category on get no
+            // pictures, as when the whole group is read at once.
+        }
         Reads.push_back(std::move(pictures));
     }
 }

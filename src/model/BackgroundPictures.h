@@ -30,7 +30,7 @@ public:
     TBackgroundPictures(const TBackgroundPictures&) = delete;
     TBackgroundPictures& operator=(const TBackgroundPictures&) = delete;
 
-    // Names what to read, reading nothing yet; `groups` must outlive this object.
+    // Names what to read, reading nothing yet, before Start; `groups` must outlive this object.
     void Prepare(TGroups& groups, const std::string& dataDirectory);
     // Hands every picture not read yet to the worker thread.
     void Start();

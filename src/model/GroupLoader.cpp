@@ -105,11 +105,15 @@ void LoadCategoryTable(TGroups& groups, const std::string& dataDirectory, int n)
 
 void LoadProgramPictures(TGroup& group, const std::string& dataDirectory, int n, TLoadWatcher& watcher) {
     TPictureList pictures(ProgramPicturesName(dataDirectory, n), watcher);
+    ForEachProgramInPictureOrder(group, [&pictures](TProgram& program) { pictures.ReadInto(program.Bitmap()); });
+    pictures.Close();
+}
+
+void ForEachProgramInPictureOrder(TGroup& group, const std::function<void(TProgram&)>& take) {
     for (int c = 0; c < group.CategoryCount(); ++c) {
         TCategory& category = group.Categories(c);
-        for (int p = 0; TProgram* program = category.Programs(p); ++p) pictures.ReadInto(program->Bitmap());
+        for (int p = 0; TProgram* program = category.Programs(p); ++p) take(*program);
     }
-    pictures.Close();
 }
 
 std::string CategoryTableName(const std::string& dataDirectory, int n) {

@@ -1,11 +1,13 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "model/LoadWatcher.h"
 
 class TGroup;
 class TGroups;
+class TProgram;
 
 // Appends the groups of "groups.tbl" with their button pictures from
 // "groups.img", then reads every group's category table. A file that fails
@@ -26,6 +28,11 @@ void LoadCategoryTable(TGroups& groups, const std::string& dataDirectory, int n)
 // file-open error when that file is missing.
 void LoadProgramPictures(TGroup& group, const std::string& dataDirectory, int n,
                          TLoadWatcher& watcher = NoWatcher());
+
+// Hands the group's programs to `take` in the order of their pictures in its
+// image list: record order. Raises the list-index error at a program too short
+// to be given its category, as reaching that program always does.
+void ForEachProgramInPictureOrder(TGroup& group, const std::function<void(TProgram&)>& take);
 
 // Group n's own files: "n.tbl" and "n.img" in `dataDirectory`.
 std::string CategoryTableName(const std::string& dataDirectory, int n);

@@ -286,3 +286,23 @@ TEST_F(GroupLoaderTest, PicturesReadInTheBackgroundArriveForTheProgramWaitedFor)
 }
 
 }  // namespace
+
+namespace {
+
+// A record of one line cannot be given its category: the pictures before it
+// still come in the background, and naming what to read raises nothing.
+TEST_F(GroupLoaderTest, RecordOfOneLineKeepsThePicturesBeforeItInTheBackground) {
+    WriteThreeGroups();
+    Dir.Write("0.tbl", TableBytes(CategoryFields(), {ProgramRecord("kat 0", "p00"), ProgramRecord("kat 0", "p01")}) +
+                           "\r\n");
+    LoadGroupsWithoutPictures(Groups, Dir.Path());
+    TGroup& group0 = *Groups.Items(0);
+    ASSERT_EQ(group0.CategoryCount(), 2);
+
+    TBackgroundPictures pictures;
+    EXPECT_NO_THROW(pictures.Prepare(Groups, Dir.Path()));
+    pictures.WaitFor(group0, *group0.Categories(0).Programs(1));
+    EXPECT_EQ(Contents(group0.Categories(0)), Loaded(0)[0]);
+}
+
+}  // namespace
