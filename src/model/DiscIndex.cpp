@@ -32,17 +32,7 @@ int TDiscIndex::FirstRowShorterThan(int count) const {
     return found == ShortRows.end() ? -1 : found->Row;
 }
 
-std::string_view TDiscIndex::RecordData(int row) const {
-    if (row < 0 || row >= RowCount()) throw EListError(row);
-    return Data.substr(RecordStarts[static_cast<std::size_t>(row)]);
-}
-
-std::string_view TDiscIndex::RowBytes(int row) const {
-    const std::string_view record = RecordData(row);
-    if (row + 1 == RowCount()) return record;
-    return record.substr(
-        0, RecordStarts[static_cast<std::size_t>(row) + 1] - RecordStarts[static_cast<std::size_t>(row)]);
-}
+void TDiscIndex::ThrowNoRow(int row) { throw EListError(row); }
 
 int TDiscIndex::ValueCount(int row) const {
     int count = 0;

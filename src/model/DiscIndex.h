@@ -41,14 +41,23 @@ public:
     // empty; returns how many of them the record has.
     int RowValues(int row, std::span<std::string_view> values) const;
     // The record as the file holds it: its values with their line ends, up
-    // to the next record.
-    std::string_view RowBytes(int row) const;
+    // to the next record. Inline: a search asks for every record's.
+    std::string_view RowBytes(int row) const {
+        const std::string_view record = RecordData(row);
+        if (row + 1 == RowCount()) return record;
+        const auto start = static_cast<std::size_t>(row);
+        return record.substr(0, RecordStarts[start + 1] - RecordStarts[start]);
+    }
     // The first row with fewer than `count` values; -1 when none. Known from
     // the read, without a look at any record.
     int FirstRowShorterThan(int count) const;
 
 private:
-    std::string_view RecordData(int row) const;
+    std::string_view RecordData(int row) const {
+        if (row < 0 || row >= RowCount()) ThrowNoRow(row);
+        return Data.substr(RecordStarts[static_cast<std::size_t>(row)]);
+    }
+    [[noreturn]] static void ThrowNoRow(int row);
 
     std::unique_ptr<TFileBytes> File;
     std::string_view Data;  // the file's bytes up to the end of the data
