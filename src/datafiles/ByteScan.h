@@ -148,6 +148,33 @@ inline std::uint32_t FoldedPairBits(const char* bytes, std::size_t distance, cha
 #endif
 }
 
+// Whether any of the 64 starts from `bytes` is a candidate of FoldedPairBits.
+// Most of a long text holds none, and this tells it for 64 starts in about
+// half the work of asking FoldedPairBits.
+inline bool AnyFoldedPair64(const char* bytes, std::size_t distance, char a, char b) {
+#if defined(__SSE2__)
+    const __m128i bit5 = _mm_set1_epi8(0x20);
+    const __m128i wantedFirst = _mm_set1_epi8(a);
+    const __m128i wantedLast = _mm_set1_epi8(b);
+    // The candidates of 16 starts as bytes, so that four such are joined before one movemask.
+    const auto pairsAt = [&](std::size_t offset) {
+        const __m128i firsts =
+            _mm_or_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + offset)), bit5);
+        const __m128i lasts =
+            _mm_or_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + offset + distance)), bit5);
+        return _mm_and_si128(_mm_cmpeq_epi8(firsts, wantedFirst), _mm_cmpeq_epi8(lasts, wantedLast));
+    };
+    const __m128i any =
+        _mm_or_si128(_mm_or_si128(pairsAt(0), pairsAt(16)), _mm_or_si128(pairsAt(32), pairsAt(48)));
+    return _mm_movemask_epi8(any) != 0;
+#else
+    std::uint32_t any = 0;
+    for (std::size_t start = 0; start < 64; start += kPairStarts)
+        any |= FoldedPairBits(bytes + start, distance, a, b);
+    return any != 0;
+#endif
+}
+
 // The position in a word of the first byte that a BytesEqual mask marks.
 inline int FirstMarked(std::uint64_t marks) { return std::countr_zero(marks) / 8; }
 

@@ -44,6 +44,13 @@ std::size_t FindText(std::string_view needle, std::string_view text) {
         return nullptr;
     };
     const char* start = text.data();
+    // Most of a long text holds no candidate: 64 starts are passed over at
+    // once where none is.
+    for (; lastStart - start >= 64; start += 64) {
+        if (!AnyFoldedPair64(start, tail, first, last)) continue;
+        for (std::size_t step = 0; step < 64; step += kPairStarts)
+            if (const char* const found = firstFrom(start + step, 0)) return positionOf(found);
+    }
     for (; static_cast<std::size_t>(lastStart - start) >= kPairStarts; start += kPairStarts)
         if (const char* const found = firstFrom(start, 0)) return positionOf(found);
     // The last few starts: the step that ends with the last start, less the

@@ -129,6 +129,19 @@ TEST(ByteBitsTest, FastAndPortableFormsAgree) {
     }
 }
 
+TEST(ByteBitsTest, AnyPairOf64IsAnyCandidateOfItsStarts) {
+    TRandomTable random(17);
+    for (int sample = 0; sample < 500; ++sample) {
+        const std::string bytes = random.Bytes(64 + 3);
+        for (std::size_t distance : {0, 1, 3}) {
+            bool any = false;
+            for (std::size_t start = 0; start < 64; start += 8)
+                any = any || FoldedPairBitsPortable(bytes.data() + start, distance, 'a', 'b') != 0;
+            ASSERT_EQ(AnyFoldedPair64(bytes.data(), distance, 'a', 'b'), any) << sample;
+        }
+    }
+}
+
 TEST(ByteBitsTest, FastAndPortablePairsAgree) {
     TRandomTable random(13);
     for (int sample = 0; sample < 500; ++sample) {
