@@ -41,8 +41,10 @@ const char* ForEachLine(std::string_view data, bool moreMayFollow, Take&& take) 
     const char* start = data.data();
     const char* const end = start + data.size();
     bool taking = true;
-    ForEachByte(data, '\r', [&](const char* carriageReturn) {
-        if (moreMayFollow && end - carriageReturn < 2) return false;
+    // A CR in the last byte is left out of the search rather than turned
+    // down at each CR found.
+    const std::size_t searched = moreMayFollow && !data.empty() ? data.size() - 1 : data.size();
+    ForEachByte(data.substr(0, searched), '\r', [&](const char* carriageReturn) {
         const std::string_view line(start, static_cast<std::size_t>(carriageReturn - start));
         start = PastLineEnd(carriageReturn, end);
         taking = take(line);
