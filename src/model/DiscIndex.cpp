@@ -16,6 +16,11 @@ TDiscIndex TDiscIndex::Read(const std::string& fileName) {
         return true;
     });
     // Only where each record starts is kept; its values are found when asked for.
+    // Room for records of kFewestRecordBytes each is set aside at once: the
+    // pages past the last record are never written and so cost no memory,
+    // while growing the list would copy it and hold two copies at once.
+    constexpr std::size_t kFewestRecordBytes = 64;
+    index.RecordStarts.reserve(static_cast<std::size_t>(index.Data.end() - firstRecord) / kFewestRecordBytes);
     for (TBlockCursor records(index.Data, firstRecord); !records.Eof();) {
         const int row = index.RowCount();
         index.RecordStarts.push_back(static_cast<std::size_t>(records.Position() - index.Data.data()));
