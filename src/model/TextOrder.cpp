@@ -4,10 +4,12 @@
 #include <QString>
 #include <algorithm>
 #include <cstdint>
+#include <iterator>
 #include <numeric>
 #include <optional>
 #include <queue>
 #include <span>
+#include <thread>
 
 #include "toolkit/TextCodec.h"
 #include "toolkit/TextCompare.h"
@@ -68,13 +70,33 @@ constexpr std::size_t kKeysAtOnce = std::size_t{1} << 16;
 // are all that is alive at once besides one a run while they are merged.
 constexpr std::size_t kRunTexts = std::size_t{1} << 14;
 
+// From so many texts on, their keys are made on two threads.
+constexpr std::size_t kKeysOnTwoThreads = std::size_t{1} << 12;
+
 std::vector<QCollatorSortKey> KeysOf(std::span<const std::string_view> texts) {
     QString storage;
-    const QCollator& collator = CaseInsensitiveCollator();
+    const std::vector<QStringView> decoded = DecodeAll(texts, storage);
+    // Each thread makes its keys with its own collator.
+    const auto keysOf = [&](std::size_t first, std::size_t last, std::vector<QCollatorSortKey>& keys) {
+        const QCollator& collator = CaseInsensitiveCollator();
+        for (std::size_t i = first; i < last; ++i)
+            keys.push_back(collator.sortKey(QString::fromRawData(decoded[i].data(), decoded[i].size())));
+    };
     std::vector<QCollatorSortKey> keys;
-    keys.reserve(texts.size());
-    for (const QStringView text : DecodeAll(texts, storage))
-        keys.push_back(collator.sortKey(QString::fromRawData(text.data(), text.size())));
+    keys.reserve(decoded.size());
+    if (decoded.size() < kKeysOnTwoThreads) {
+        keysOf(0, decoded.size(), keys);
+        return keys;
+    }
+    // A key costs a microsecond or so, most of a sort's time: the second
+    // half of them is made on a thread of its own meanwhile.
+    const std::size_t half = decoded.size() / 2;
+    std::vector<QCollatorSortKey> secondHalf;
+    secondHalf.reserve(decoded.size() - half);
+    std::thread helper([&] { keysOf(half, decoded.size(), secondHalf); });
+    keysOf(0, half, keys);
+    helper.join();
+    std::move(secondHalf.begin(), secondHalf.end(), std::back_inserter(keys));
     return keys;
 }
 

@@ -83,6 +83,33 @@ TEST(TextOrderTest, ManyRepeatsOfFewTexts) {
     ExpectStableCollatorOrder(texts, Order(texts));
 }
 
+// Enough different texts that their keys are made on two threads: the
+// halves must sort as one.
+TEST(TextOrderTest, ManyDifferentTexts) {
+    // Croatian digraphs and letters of the code page in both cases: lj, Nj, dž, Ča, ca, Še, se, đi, DI.
+    const std::vector<std::string> syllables = {"lj",
+                                                "Nj",
+                                                "d\x9E",
+                                                "\xC8"
+                                                "a",
+                                                "ca",
+                                                "\x8A"
+                                                "e",
+                                                "se",
+                                                "\xF0i",
+                                                "DI",
+                                                " "};
+    std::vector<std::string> storage;
+    for (std::size_t i = 0; i < 6000; ++i) {
+        std::string text;
+        for (std::size_t rest = i * 7919 % 10000; rest > 0; rest /= syllables.size())
+            text += syllables[rest % syllables.size()];
+        storage.push_back(text);
+    }
+    const std::vector<std::string_view> texts(storage.begin(), storage.end());
+    ExpectStableCollatorOrder(texts, Order(texts));
+}
+
 TEST(TextOrderTest, SortsTheItemsGiven) {
     TTextOrder order;
     for (const char* text : {"b", "a", "B", "c"}) order.Add(text);
