@@ -8,7 +8,8 @@
 //     bench_startup menu                       the menu in the current directory: the same
 //                                              for its first frame once start-up is done
 //     bench_startup menu-with-index            the menu, ending normally once the index
-//                                              is in too (for its peak memory)
+//                                              and every picture are in too (for its
+//                                              peak memory)
 //     bench_startup first-frames RUNS          starts `bare` and `menu` in turn RUNS times
 //                                              each and prints how long each took from its
 //                                              start to its first frame
@@ -17,10 +18,13 @@
 #include "app/HeadStart.h"
 #include "app/MenuWindows.h"
 #include "fixtures/DataFileWriter.h"
+#include "model/GroupLoader.h"
 #include "model/kategorija.h"
 #include "pages/IndexPage.h"
+#include "pages/GroupsPresenter.h"
 #include "pages/IndexPresenter.h"
 #include "shell/MainForm.h"
+#include "toolkit/AfterPaint.h"
 #include "toolkit/TextCodec.h"
 
 #include <QApplication>
@@ -93,12 +97,21 @@ int MakeDisc(int argc, char* argv[], const std::string& dir, const std::string& 
     return 0;
 }
 
+void WaitForEveryPicture() {
+    TGroupsPresenter& groupBar = TGroupsPresenter::Instance();
+    TGroups& groups = groupBar.Groups();
+    for (int n = 0; n < groups.Count(); ++n) {
+        TGroup& group = *groups.Items(n);
+        ForEachProgramInPictureOrder(group, [&](TProgram& program) { groupBar.Pictures().WaitFor(group, program); });
+    }
+}
+
 // Ends the program at the first frame `window` paints once it has been activated:
 // for the menu, start-up's last steps run on that activation. The window is
 // asked for that frame, since a bare window has nothing new to paint then.
 class FirstFrame : public QObject {
 public:
-    FirstFrame(QWidget& window, bool waitForIndex) : Window(window), WaitForIndex(waitForIndex) {
+    FirstFrame(QWidget& window, bool waitForReads) : Window(window), WaitForReads(waitForReads) {
         window.installEventFilter(this);
     }
 
@@ -111,15 +124,19 @@ protected:
         if (event->type() == QEvent::Paint && Active && !Ending) {
             Ending = true;
             QTimer::singleShot(0, [this] {
-                if (!WaitForIndex) {
+                if (!WaitForReads) {
                     // What comes after the first frame is not timed: leave without tearing down.
                     std::printf("%lld\n", static_cast<long long>(MonotonicNanoseconds()));
                     std::fflush(stdout);
                     std::_Exit(0);
                 }
-                QThreadPool::globalInstance()->waitForDone();
-                QCoreApplication::processEvents();
-                QCoreApplication::quit();
+                // Behind the menu's own work after its first frame, which starts the reads.
+                RunAfterPendingPaints(Window, [] {
+                    QThreadPool::globalInstance()->waitForDone();
+                    QCoreApplication::processEvents();
+                    WaitForEveryPicture();
+                    QCoreApplication::quit();
+                });
             });
         }
         return false;
@@ -127,7 +144,7 @@ protected:
 
 private:
     QWidget& Window;
-    bool WaitForIndex;
+    bool WaitForReads;
     bool Active = false;
     bool Ending = false;
 };
@@ -143,11 +160,11 @@ int Bare(int argc, char* argv[]) {
 }
 
 // As the program's own start makes the window.
-int Menu(int argc, char* argv[], bool waitForIndex) {
+int Menu(int argc, char* argv[], bool waitForReads) {
     const THeadStart headStart;
     QApplication application(argc, argv);
     const TMenuWindows windows;
-    FirstFrame end(windows.MainForm(), waitForIndex);
+    FirstFrame end(windows.MainForm(), waitForReads);
     windows.MainForm().ShowCentred();
     return QApplication::exec();
 }
