@@ -59,13 +59,6 @@ private:
 
 }  // namespace
 
-TStringList DistinctValues(const TDiscIndex& index, std::string_view fieldName) {
-    const int field = index.FieldIndex(fieldName);
-    TDistinctValues distinct;
-    for (int row = 0; row < index.RowCount(); ++row) distinct.Add(index.Value(row, field));
-    return distinct.Take();
-}
-
 std::string FindIndexProblem(const TDiscIndex& index) {
     if (index.RowCount() == 0) return {};
     const int discField = index.FieldIndex("cd");
@@ -80,8 +73,23 @@ std::string FindIndexProblem(const TDiscIndex& index) {
 
 TDiscIndexLoad LoadDiscIndex(const std::string& fileName) {
     TDiscIndexLoad load{TDiscIndex::Read(fileName), {}, {}, {}};
-    load.Discs = DistinctValues(load.Index, "cd");
-    load.Categories = DistinctValues(load.Index, "category");
+    const TDiscIndex& index = load.Index;
+    const int discField = index.FieldIndex("cd");
+    const int categoryField = index.FieldIndex("category");
+    // Both lists from one walk of the rows, each record's first values read in one pass.
+    std::vector<std::string_view> values(static_cast<std::size_t>(std::max(discField, categoryField) + 1));
+    const auto valueOf = [&](int field) {
+        return field < 0 ? std::string_view() : values[static_cast<std::size_t>(field)];
+    };
+    TDistinctValues discs;
+    TDistinctValues categories;
+    for (int row = 0; row < index.RowCount(); ++row) {
+        index.RowValues(row, values);
+        discs.Add(valueOf(discField));
+        categories.Add(valueOf(categoryField));
+    }
+    load.Discs = discs.Take();
+    load.Categories = categories.Take();
     load.Problem = FindIndexProblem(load.Index);
     return load;
 }

@@ -24,9 +24,6 @@ struct TDiscIndexLoad {
 
 TDiscIndexLoad LoadDiscIndex(const std::string& fileName);
 
-// The pieces of the load, for a caller that needs fewer of them.
-// Every value of the field once, as for the lists above.
-TStringList DistinctValues(const TDiscIndex& index, std::string_view fieldName);
-// The message of the list-index error for the first record lacking "cd" or
+// The problem part of the load alone, for a caller that needs no lists: the message of the list-index error for the first record lacking "cd" or
 // "category"; "" when there is none.
 std::string FindIndexProblem(const TDiscIndex& index);
