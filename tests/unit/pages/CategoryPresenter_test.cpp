@@ -470,7 +470,7 @@ INSTANTIATE_TEST_SUITE_P(
         KeyCase{"LeftChoosesThePreviousTab", {OnRow(3)}, {Qt::Key_Right, Qt::Key_Left}, {OnTab(1), OnTab(0)}, 0, 0, 3},
         KeyCase{"RightOnTheLastTabStays", {OnRow(9)}, {Qt::Key_Right, Qt::Key_Right, Qt::Key_Right}, {OnTab(1), OnTab(2)}, 2, 0, 4},
         KeyCase{"LeftOnTheFirstTabStays", {DownArrow(), OnRow(3)}, {Qt::Key_Left}, {}, 0, 1, 4}),
-    [](const ::testing::TestParamInfo<KeyCase>& info) { return std::string(info.param.Name); });
+    [](const ::testing::TestParamInfo<KeyCase>& testCase) { return std::string(testCase.param.Name); });
 
 TEST_F(CategoryPageTest, TheTabStripTakesTheSameKeysAsTheList) {
     AddCategory(Group, "Igre", 3);

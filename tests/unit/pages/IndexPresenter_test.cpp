@@ -234,7 +234,7 @@ INSTANTIATE_TEST_SUITE_P(
                                  {300, 300, 100}, 12},
                       ResultKeys{"EndShowsTheLastThirteen", {Qt::Key_End}, std::vector<int>(17, 355), 17},
                       ResultKeys{"HomeGoesBackToTheTop", {Qt::Key_End, Qt::Key_Home}, {}, 0}),
-    [](const ::testing::TestParamInfo<ResultKeys>& info) { return std::string(info.param.Name); });
+    [](const ::testing::TestParamInfo<ResultKeys>& testCase) { return std::string(testCase.param.Name); });
 
 TEST_F(IndexPageTest, EnterInTheKeywordOrOnAListRunsTheSearch) {
     Load(kFields, {Record("34", "Igre", "Šah"), Record("33", "Alati", "Zip"), Record("34", "Alati", "Arj")});
