@@ -1,13 +1,10 @@
 #include "pages/PagePictures.h"
 
+#include "toolkit/BuiltInPicture.h"
 #include "toolkit/FlatPictureButton.h"
 #include "toolkit/PictureControl.h"
 
 namespace {
-
-QImage Asset(const char* name) {
-    return QImage(QStringLiteral(":/assets/") + QLatin1String(name)).convertToFormat(QImage::Format_RGB32);
-}
 
 Bitmap SeeThrough(QImage image, QRgb colour) {
     Bitmap picture;
@@ -53,17 +50,17 @@ QImage PageBackground(const QImage& background, qreal devicePixelRatio) {
 const TPagePictures& PagePictures() {
     static const TPagePictures pictures = [] {
         TPagePictures loaded;
-        loaded.CategoryBackground = Asset("catback.png");
-        loaded.IndexBackground = Asset("indback.png");
-        loaded.ProgramHighlight = Asset("prghi.png");
-        loaded.Scroller = Asset("scroller.png");
-        loaded.ScrollerEraser = Asset("scrollerbg.png");
-        loaded.UninstallOn = SeeThrough(Asset("uninstallon.png"), qRgb(255, 255, 255));
-        loaded.UninstallOff = SeeThrough(Asset("uninstalloff.png"), qRgb(255, 255, 255));
-        loaded.InstallButton = Opaque(Asset("install.png"));
-        const QImage exit = Asset("exit.png");
+        loaded.CategoryBackground = BuiltInPicture("catback");
+        loaded.IndexBackground = BuiltInPicture("indback");
+        loaded.ProgramHighlight = BuiltInPicture("prghi");
+        loaded.Scroller = BuiltInPicture("scroller");
+        loaded.ScrollerEraser = BuiltInPicture("scrollerbg");
+        loaded.UninstallOn = SeeThrough(BuiltInPicture("uninstallon"), qRgb(255, 255, 255));
+        loaded.UninstallOff = SeeThrough(BuiltInPicture("uninstalloff"), qRgb(255, 255, 255));
+        loaded.InstallButton = Opaque(BuiltInPicture("install"));
+        const QImage exit = BuiltInPicture("exit");
         loaded.ExitButton = SeeThrough(exit, exit.pixel(0, 0));
-        loaded.SearchButton = Opaque(Asset("search.png"));
+        loaded.SearchButton = Opaque(BuiltInPicture("search"));
         return loaded;
     }();
     return pictures;

@@ -23,7 +23,7 @@ struct TPagePictures {
     Bitmap SearchButton;
 };
 
-// Read once from the program's own resources, by whichever thread asks first.
+// Made once, by whichever thread asks first.
 const TPagePictures& PagePictures();
 
 // A flat button on a page that shows `picture`, with `hint` as its hint if it has one.

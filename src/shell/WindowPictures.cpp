@@ -1,10 +1,12 @@
 #include "shell/WindowPictures.h"
 
+#include "toolkit/BuiltInPicture.h"
+
 const TWindowPictures& WindowPictures() {
     static const TWindowPictures pictures{
-        QImage(QStringLiteral(":/assets/bannerstrip.png")).convertToFormat(QImage::Format_RGB32),
-        QImage(QStringLiteral(":/assets/leftbar.png")),
-        QImage(QStringLiteral(":/assets/icon.png")),
+        BuiltInPicture("bannerstrip"),
+        BuiltInPicture("leftbar"),
+        BuiltInPicture("icon"),
     };
     return pictures;
 }

@@ -9,5 +9,5 @@ struct TWindowPictures {
     QImage Icon;  // the program's, for the task bar and the window switcher
 };
 
-// Read once from the program's own resources, by whichever thread asks first.
+// Made once, by whichever thread asks first.
 const TWindowPictures& WindowPictures();

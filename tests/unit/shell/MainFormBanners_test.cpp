@@ -40,7 +40,7 @@ TEST_F(ShellTest, MissingBannerPicturesAreReportedOnceAndTheStripKeepsItsPicture
     EXPECT_EQ(form.ComponentCount(), 1);
     EXPECT_EQ(form.BannerPresenter, nullptr);
     EXPECT_EQ(form.bannerImage->Picture(),
-              QImage(QStringLiteral(":/assets/bannerstrip.png")).convertToFormat(QImage::Format_RGB32));
+              QImage(QStringLiteral(COVERMENU_ASSETS_DIR "/bannerstrip.png")).convertToFormat(QImage::Format_RGB32));
     EXPECT_FALSE(form.bannerTimer->HasHandler());
     EXPECT_FALSE(form.bannerTimer->Armed());
     form.bannerImageMouseMove(form.bannerImage, {}, 300, 50);

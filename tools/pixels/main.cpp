@@ -1,0 +1,74 @@
+// Turns the window's PNG pictures into a C++ source that holds their pixels
+// ready to show, so the program decodes none of them while it starts.
+//     pixels <output.cpp> <picture.png>...
+// Each picture is named by its file name without ".png".
+#include <QFileInfo>
+#include <QImage>
+
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+
+namespace {
+
+// The format the program draws with: 32 bits a pixel, alpha only where the picture has it.
+QImage ReadyPixels(const QImage& picture) {
+    return picture.convertToFormat(picture.hasAlphaChannel() ? QImage::Format_ARGB32 : QImage::Format_RGB32);
+}
+
+// A string literal is read by the compiler far faster than a list of numbers.
+void WriteBytes(std::ostream& out, const uchar* bytes, qsizetype count) {
+    constexpr qsizetype kPerLine = 32;
+    for (qsizetype i = 0; i < count; ++i) {
+        if (i % kPerLine == 0) out << (i == 0 ? "    \"" : "\"\n    \"");
+        char escaped[5];
+        std::snprintf(escaped, sizeof escaped, "\\x%02x", bytes[i]);
+        out << escaped;
+    }
+    out << "\"";
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    if (argc < 3) {
+        std::cerr << "usage: pixels <output.cpp> <picture.png>...\n";
+        return 2;
+    }
+    std::ofstream out(argv[1]);
+    out << "// Made by tools/pixels from the PNG pictures of assets/; not to be edited.\n"
+           "#include \"toolkit/BuiltInPicture.h\"\n\n"
+           "namespace {\n\n";
+    QStringList names;
+    QList<QImage> pictures;
+    for (int i = 2; i < argc; ++i) {
+        const QString file = QString::fromLocal8Bit(argv[i]);
+        const QImage picture(file);
+        if (picture.isNull()) {
+            std::cerr << "pixels: cannot read the picture " << argv[i] << "\n";
+            return 1;
+        }
+        const QImage ready = ReadyPixels(picture);
+        out << "alignas(16) const char kPixels" << i - 2 << "[] =\n";
+        WriteBytes(out, ready.constBits(), ready.sizeInBytes());
+        out << ";\n\n";
+        names << QFileInfo(file).completeBaseName();
+        pictures << ready;
+    }
+    out << "const TBuiltInPixels kTable[] = {\n";
+    for (qsizetype i = 0; i < pictures.size(); ++i) {
+        const QImage& picture = pictures[i];
+        out << "    {\"" << names[i].toStdString() << "\", " << picture.width() << ", " << picture.height()
+            << ", QImage::" << (picture.hasAlphaChannel() ? "Format_ARGB32" : "Format_RGB32") << ", kPixels" << i
+            << "},\n";
+    }
+    out << "};\n\n"
+           "}  // namespace\n\n"
+           "std::span<const TBuiltInPixels> BuiltInPixels() { return kTable; }\n";
+    out.close();
+    if (!out) {
+        std::cerr << "pixels: cannot write " << argv[1] << "\n";
+        return 1;
+    }
+    return 0;
+}
