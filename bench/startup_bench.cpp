@@ -161,8 +161,9 @@ int Bare(int argc, char* argv[]) {
 
 // As the program's own start makes the window.
 int Menu(int argc, char* argv[], bool waitForReads) {
-    const THeadStart headStart;
+    THeadStart headStart;
     QApplication application(argc, argv);
+    headStart.ApplicationMade();
     const TMenuWindows windows;
     FirstFrame end(windows.MainForm(), waitForReads);
     windows.MainForm().ShowCentred();

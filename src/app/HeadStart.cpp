@@ -1,22 +1,18 @@
 #include "app/HeadStart.h"
 
-#include "pages/PagePictures.h"
-#include "shell/WindowPictures.h"
-
-#include <QThread>
+#include <QDBusConnection>
 
 #include <fontconfig/fontconfig.h>
 
-THeadStart::THeadStart() {
-    // Qt takes the first thread that asks for its thread data as the main one,
-    // and reading a picture asks: this thread must ask before the worker does.
-    QThread::currentThread();
-    // In the order the window needs them.
-    Worker = std::thread([] {
-        WindowPictures();
-        FcInit();
-        PagePictures();
-    });
+// Nothing of Qt's is touched here: Qt takes the first thread that asks for
+// its thread data as the main one, and that must be this one.
+THeadStart::THeadStart() : FontConfiguration([] { FcInit(); }) {}
+
+void THeadStart::ApplicationMade() {
+    SessionBus = std::thread([] { QDBusConnection::sessionBus(); });
 }
 
-THeadStart::~THeadStart() { Worker.join(); }
+THeadStart::~THeadStart() {
+    FontConfiguration.join();
+    if (SessionBus.joinable()) SessionBus.join();
+}

@@ -16,8 +16,9 @@
 namespace {
 
 int RunWindow(int& argc, char* argv[]) {
-    const THeadStart headStart;
+    THeadStart headStart;
     QApplication application(argc, argv);
+    headStart.ApplicationMade();
     const TMenuWindows windows;
     windows.MainForm().ShowCentred();
     return QApplication::exec();
