@@ -33,7 +33,7 @@
 #include <QPainter>
 #include <QProcess>
 #include <QThreadPool>
-#include <QTimer>
+#include <QWindow>
 
 #include <algorithm>
 #include <cstdlib>
@@ -116,37 +116,47 @@ public:
     }
 
 protected:
-    bool eventFilter(QObject*, QEvent* event) override {
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (Active && !WaitForReads && (event->type() == QEvent::UpdateRequest || event->type() == QEvent::Expose))
+            return PaintHere(*watched, *event);
         if (event->type() == QEvent::WindowActivate && !Active) {
             Active = true;
+            if (!WaitForReads) Window.windowHandle()->installEventFilter(this);
             Window.update();
         }
-        if (event->type() == QEvent::Paint && Active && !Ending) {
-            Ending = true;
-            QTimer::singleShot(0, [this] {
-                if (!WaitForReads) {
-                    // What comes after the first frame is not timed: leave without tearing down.
-                    std::printf("%lld\n", static_cast<long long>(MonotonicNanoseconds()));
-                    std::fflush(stdout);
-                    std::_Exit(0);
-                }
-                // Behind the menu's own work after its first frame, which starts the reads.
+        if (event->type() == QEvent::Paint && Active && !Painted) {
+            Painted = true;
+            // Behind the menu's own work after its first frame, which starts the reads.
+            if (WaitForReads)
                 RunAfterPendingPaints(Window, [] {
                     QThreadPool::globalInstance()->waitForDone();
                     QCoreApplication::processEvents();
                     WaitForEveryPicture();
                     QCoreApplication::quit();
                 });
-            });
         }
         return false;
     }
 
 private:
+    // The requests to paint, the window's own and its native window's, are
+    // carried out here, so the time is taken the moment the frame is painted and
+    // sent, before any work queued behind it.
+    bool PaintHere(QObject& watched, QEvent& event) {
+        watched.event(&event);
+        if (Painted) {
+            // What comes after the first frame is not timed: leave without tearing down.
+            std::printf("%lld\n", static_cast<long long>(MonotonicNanoseconds()));
+            std::fflush(stdout);
+            std::_Exit(0);
+        }
+        return true;
+    }
+
     QWidget& Window;
     bool WaitForReads;
     bool Active = false;
-    bool Ending = false;
+    bool Painted = false;
 };
 
 int Bare(int argc, char* argv[]) {
