@@ -100,42 +100,63 @@ std::vector<QCollatorSortKey> KeysOf(std::span<const std::string_view> texts) {
     return keys;
 }
 
-// More texts than kKeysAtOnce: each run of them is sorted by its keys, then
-// the runs are merged, with a key alive only for the text at the head of
-// each run.
-std::vector<std::uint32_t> RanksByRuns(std::span<const std::string_view> texts) {
+// Positions 0 to count - 1 in the order of their texts, `textAt(position)`,
+// each handed to `visit(position, sameAsLast)`, those held equal in the order
+// of their positions. The texts are sorted in runs by their keys, then the
+// runs are merged, with a key alive only for the text at the head of each run.
+template <typename TextAt, typename Visit>
+void VisitInOrderByRuns(std::size_t count, TextAt textAt, Visit visit) {
     struct THead {
         QCollatorSortKey Key;
         std::size_t Run;
     };
     std::vector<std::vector<std::uint32_t>> runs;
-    for (std::size_t first = 0; first < texts.size(); first += kRunTexts) {
-        const std::vector<QCollatorSortKey> keys =
-            KeysOf(texts.subspan(first, std::min(kRunTexts, texts.size() - first)));
+    std::vector<std::string_view> runTexts;
+    for (std::size_t first = 0; first < count; first += kRunTexts) {
+        runTexts.resize(std::min(kRunTexts, count - first));
+        for (std::size_t i = 0; i < runTexts.size(); ++i) runTexts[i] = textAt(first + i);
+        const std::vector<QCollatorSortKey> keys = KeysOf(runTexts);
         std::vector<std::uint32_t>& run = runs.emplace_back(keys.size());
         std::iota(run.begin(), run.end(), 0U);
-        std::sort(run.begin(), run.end(),
-                  [&](std::uint32_t a, std::uint32_t b) { return keys[a].compare(keys[b]) < 0; });
-        for (std::uint32_t& number : run) number += static_cast<std::uint32_t>(first);
+        std::sort(run.begin(), run.end(), [&](std::uint32_t a, std::uint32_t b) {
+            const int compared = keys[a].compare(keys[b]);
+            return compared < 0 || (compared == 0 && a < b);
+        });
+        for (std::uint32_t& position : run) position += static_cast<std::uint32_t>(first);
     }
     const QCollator& collator = CaseInsensitiveCollator();
-    const auto keyOf = [&](std::uint32_t number) { return collator.sortKey(DecodeText(texts[number])); };
+    const auto keyOf = [&](std::uint32_t position) { return collator.sortKey(DecodeText(textAt(position))); };
     std::vector<std::size_t> next(runs.size(), 1);
-    const auto later = [](const THead& a, const THead& b) { return a.Key.compare(b.Key) > 0; };
+    // Runs hold ever later positions: of equal heads, the earlier run's goes first.
+    const auto later = [](const THead& a, const THead& b) {
+        const int compared = a.Key.compare(b.Key);
+        return compared > 0 || (compared == 0 && a.Run > b.Run);
+    };
     std::priority_queue<THead, std::vector<THead>, decltype(later)> heads(later);
     for (std::size_t run = 0; run < runs.size(); ++run) heads.push({keyOf(runs[run].front()), run});
-    std::vector<std::uint32_t> ranks(texts.size());
     std::optional<QCollatorSortKey> previous;
-    std::uint32_t rank = 0;
     while (!heads.empty()) {
         THead head = heads.top();
         heads.pop();
-        if (previous && previous->compare(head.Key) != 0) ++rank;
         const std::vector<std::uint32_t>& run = runs[head.Run];
-        ranks[run[next[head.Run] - 1]] = rank;
+        visit(run[next[head.Run] - 1], previous && previous->compare(head.Key) == 0);
         if (next[head.Run] < run.size()) heads.push({keyOf(run[next[head.Run]++]), head.Run});
         previous = std::move(head.Key);
     }
+}
+
+// More texts than kKeysAtOnce, each different.
+std::vector<std::uint32_t> RanksByRuns(std::span<const std::string_view> texts) {
+    std::vector<std::uint32_t> ranks(texts.size());
+    std::uint32_t rank = 0;
+    bool first = true;
+    VisitInOrderByRuns(
+        texts.size(), [&](std::size_t number) { return texts[number]; },
+        [&](std::uint32_t number, bool sameAsLast) {
+            if (!first && !sameAsLast) ++rank;
+            first = false;
+            ranks[number] = rank;
+        });
     return ranks;
 }
 
@@ -155,17 +176,57 @@ std::vector<std::uint32_t> Ranks(std::span<const std::string_view> texts) {
     return RanksBy(keys.size(), [&](std::uint32_t a, std::uint32_t b) { return keys[a].compare(keys[b]); });
 }
 
-}  // namespace
-
-std::vector<int> TTextOrder::Sort(const std::vector<int>& items) {
-    // Nothing is added any more: the numbering's table goes before the keys come.
-    const std::vector<std::string_view> texts = Texts.TakeTexts();
-    const std::vector<std::uint32_t> ranks = Ranks(texts);
-    // A counting sort by rank: linear, and stable as the order asks.
-    std::vector<std::uint32_t> starts(texts.size() + 1, 0);
-    for (const std::uint32_t number : Numbers) ++starts[ranks[number] + 1];
+// The items in the order of their ranks, `rankOf(i)` for the i-th: a
+// counting sort, linear, and stable as the order asks.
+template <typename RankOf>
+std::vector<int> SortedByRank(const std::vector<int>& items, RankOf rankOf) {
+    std::vector<std::uint32_t> starts(items.size() + 1, 0);
+    for (std::size_t i = 0; i < items.size(); ++i) ++starts[rankOf(i) + 1];
     std::partial_sum(starts.begin(), starts.end(), starts.begin());
     std::vector<int> sorted(items.size());
-    for (std::size_t i = 0; i < items.size(); ++i) sorted[starts[ranks[Numbers[i]]]++] = items[i];
+    for (std::size_t i = 0; i < items.size(); ++i) sorted[starts[rankOf(i)]++] = items[i];
+    return sorted;
+}
+
+// Once the different texts are more than kKeysAtOnce, their ranks take two
+// keys a text; when nearly every item has a text of its own, sorting the
+// items themselves takes about as many, and neither the numbering's table
+// nor a view an item.
+bool NearlyAllDifferent(std::size_t texts, std::size_t items) {
+    return texts > kKeysAtOnce && 4 * texts > 3 * items;
+}
+
+}  // namespace
+
+void TTextOrder::Add(int item, std::string_view text) {
+    Items.push_back(item);
+    if (!Numbering) return;
+    const auto [number, isNew] = Texts.Add(text);
+    Numbers.push_back(number);
+    if (isNew && NearlyAllDifferent(number + std::size_t{1}, Items.size())) {
+        Texts = TTextNumbering();
+        Numbers = std::vector<std::uint32_t>();
+        Numbering = false;
+    }
+}
+
+std::vector<int> TTextOrder::Sort() {
+    const std::vector<int> items = std::move(Items);
+    if (Numbering) {
+        // Nothing is added any more: the numbering's table goes before the keys come.
+        const std::vector<std::string_view> texts = Texts.TakeTexts();
+        const std::vector<std::uint32_t> ranks = Ranks(texts);
+        return SortedByRank(items, [&](std::size_t i) { return ranks[Numbers[i]]; });
+    }
+    const auto textAt = [&](std::size_t i) { return TextOf(items[i]); };
+    if (!SortKeysIgnoreCase()) {
+        std::vector<std::string_view> texts(items.size());
+        for (std::size_t i = 0; i < items.size(); ++i) texts[i] = textAt(i);
+        const std::vector<std::uint32_t> ranks = Ranks(texts);
+        return SortedByRank(items, [&](std::size_t i) { return ranks[i]; });
+    }
+    std::vector<int> sorted;
+    sorted.reserve(items.size());
+    VisitInOrderByRuns(items.size(), textAt, [&](std::uint32_t i, bool) { sorted.push_back(items[i]); });
     return sorted;
 }

@@ -4,6 +4,7 @@
 
 #include <QCollator>
 #include <algorithm>
+#include <map>
 #include <numeric>
 
 #include "toolkit/TextCodec.h"
@@ -11,13 +12,16 @@
 
 namespace {
 
-// The positions of `texts` in their sorted order.
+// The positions of `texts` in their sorted order. The items are numbered
+// from the last text back, so that no item passes for its position.
 std::vector<int> Order(const std::vector<std::string_view>& texts) {
-    TTextOrder order;
-    for (const std::string_view text : texts) order.Add(text);
-    std::vector<int> positions(texts.size());
-    std::iota(positions.begin(), positions.end(), 0);
-    return order.Sort(positions);
+    const int last = static_cast<int>(texts.size()) - 1;
+    TTextOrder order([&](int item) { return texts[static_cast<std::size_t>(last - item)]; });
+    for (int position = 0; position <= last; ++position)
+        order.Add(last - position, texts[static_cast<std::size_t>(position)]);
+    std::vector<int> positions = order.Sort();
+    for (int& item : positions) item = last - item;
+    return positions;
 }
 
 // The order holds for every neighbouring pair: the desktop's collator puts
@@ -110,11 +114,45 @@ TEST(TextOrderTest, ManyDifferentTexts) {
     ExpectStableCollatorOrder(texts, Order(texts));
 }
 
-TEST(TextOrderTest, SortsTheItemsGiven) {
-    TTextOrder order;
-    for (const char* text : {"b", "a", "B", "c"}) order.Add(text);
-    EXPECT_EQ(order.Sort({40, 10, 30, 20}), (std::vector<int>{10, 40, 30, 20}));
-    EXPECT_EQ(TTextOrder().Sort({}), std::vector<int>{});
+// So many texts, nearly all different, that the order keeps none of them
+// and sorts the items by texts fetched again: long alike beginnings that
+// differ late, and texts that differ in letter case alone, next to each
+// other and far apart.
+TEST(TextOrderTest, NearlyAllDifferentTexts) {
+    // Croatian syllables in both cases, in the code page: lj, nj, dž, čo, co, šu, su, đi, di.
+    const std::vector<std::pair<std::string, std::string>> syllables = {
+        {"lj", "LJ"},       {"nj", "NJ"}, {"d\x9E", "D\x8E"}, {"\xE8o", "\xC8O"}, {"co", "CO"},
+        {"\x9Au", "\x8AU"}, {"su", "SU"}, {"\xF0i", "\xD0I"}, {"di", "DI"},       {" ", " "}};
+    constexpr std::size_t kDifferent = 36000;
+    std::vector<std::string> lower;
+    std::vector<std::string> upper;
+    for (std::size_t i = 0; i < kDifferent; ++i) {
+        // "Zbirka školskih programa, izdanje", the same in every text.
+        std::string lowerText = "zbirka \x9Akolskih programa, izdanje ";
+        std::string upperText = "ZBIRKA \x8AKOLSKIH PROGRAMA, IZDANJE ";
+        for (std::size_t rest = i * 7919 % kDifferent; rest > 0; rest /= syllables.size()) {
+            lowerText += syllables[rest % syllables.size()].first;
+            upperText += syllables[rest % syllables.size()].second;
+        }
+        lower.push_back(lowerText);
+        upper.push_back(upperText);
+    }
+    std::vector<std::string_view> texts;
+    for (std::size_t i = 0; i < kDifferent; ++i) {
+        texts.push_back(lower[i]);
+        if (i % 5 == 0) texts.push_back(upper[i]);
+    }
+    texts.insert(texts.end(), upper.begin(), upper.end());
+    ExpectStableCollatorOrder(texts, Order(texts));
+}
+
+TEST(TextOrderTest, SortsTheItemsAdded) {
+    const std::map<int, std::string_view> texts = {{40, "b"}, {10, "a"}, {30, "B"}, {20, "c"}};
+    const auto textOf = [&](int item) { return texts.at(item); };
+    TTextOrder order(textOf);
+    for (const int item : {40, 10, 30, 20}) order.Add(item, textOf(item));
+    EXPECT_EQ(order.Sort(), (std::vector<int>{10, 40, 30, 20}));
+    EXPECT_EQ(TTextOrder(textOf).Sort(), std::vector<int>{});
 }
 
 }  // namespace
