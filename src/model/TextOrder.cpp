@@ -11,6 +11,7 @@
 #include <span>
 #include <thread>
 
+#include "model/TextHash.h"
 #include "toolkit/TextCodec.h"
 #include "toolkit/TextCompare.h"
 
@@ -66,9 +67,9 @@ std::vector<std::uint32_t> RanksBy(std::size_t count, Compare compare) {
 // Keys for so many texts at a time: a key is a hundred bytes or so, and a
 // million of them at once would cost twice the index they sort.
 constexpr std::size_t kKeysAtOnce = std::size_t{1} << 16;
-// Beyond that, the texts are sorted in runs of this many: the keys of a run
-// are all that is alive at once besides one a run while they are merged.
-constexpr std::size_t kRunTexts = std::size_t{1} << 14;
+// Beyond that, the texts are sorted in parts of about this many: the keys of
+// a part are all that is alive at once besides one a part while they are merged.
+constexpr std::size_t kPartTexts = std::size_t{1} << 14;
 
 // From so many texts on, their keys are made on two threads.
 constexpr std::size_t kKeysOnTwoThreads = std::size_t{1} << 12;
@@ -100,57 +101,115 @@ std::vector<QCollatorSortKey> KeysOf(std::span<const std::string_view> texts) {
     return keys;
 }
 
+// The items in the order of their ranks, `rankOf(i)` for the i-th and below
+// `rankCount`: a counting sort, linear, and stable as the order asks.
+template <typename Item, typename RankOf>
+std::vector<Item> SortedByRank(std::span<const Item> items, std::size_t rankCount, RankOf rankOf) {
+    std::vector<std::uint32_t> starts(rankCount + 1, 0);
+    for (std::size_t i = 0; i < items.size(); ++i) ++starts[rankOf(i) + 1];
+    std::partial_sum(starts.begin(), starts.end(), starts.begin());
+    std::vector<Item> sorted(items.size());
+    for (std::size_t i = 0; i < items.size(); ++i) sorted[starts[rankOf(i)]++] = items[i];
+    return sorted;
+}
+
+// Positions 0 to count - 1 parted by their text's hash, about kPartTexts a
+// part, so that every copy of a text is in one part: each part's positions in
+// increasing order, one part after the other. `starts` gets where each part
+// starts, and where the last ends.
+template <typename TextAt>
+std::vector<std::uint32_t> PartedByHash(std::size_t count, TextAt textAt, std::vector<std::size_t>& starts) {
+    const std::size_t partCount = (count + kPartTexts - 1) / kPartTexts;
+    std::vector<std::uint32_t> partOf(count);
+    starts.assign(partCount + 1, 0);
+    for (std::uint32_t position = 0; position < count; ++position) {
+        // The high half of the hash: a part's numbering takes the low one.
+        partOf[position] = static_cast<std::uint32_t>((HashText(textAt(position)) >> 32) * partCount >> 32);
+        ++starts[partOf[position] + 1];
+    }
+    std::partial_sum(starts.begin(), starts.end(), starts.begin());
+    std::vector<std::uint32_t> positions(count);
+    std::vector<std::size_t> next(starts.begin(), starts.end() - 1);
+    for (std::uint32_t position = 0; position < count; ++position)
+        positions[next[partOf[position]]++] = position;
+    return positions;
+}
+
+// `positions` of one part, in increasing order, sorted by their texts with a
+// key for each different text among them; marks those whose text is the same
+// as the one before them.
+template <typename TextAt>
+std::vector<bool> SortPart(std::span<std::uint32_t> positions, TextAt textAt) {
+    TTextNumbering texts;
+    std::vector<std::uint32_t> numbers(positions.size());
+    for (std::size_t i = 0; i < positions.size(); ++i) numbers[i] = texts.Add(textAt(positions[i])).first;
+    const std::vector<QCollatorSortKey> keys = KeysOf(texts.Texts());
+    const std::vector<std::uint32_t> ranks =
+        RanksBy(keys.size(), [&](std::uint32_t a, std::uint32_t b) { return keys[a].compare(keys[b]); });
+    std::vector<std::uint32_t> order(positions.size());
+    std::iota(order.begin(), order.end(), 0U);
+    order = SortedByRank(std::span<const std::uint32_t>(order), keys.size(),
+                         [&](std::size_t i) { return ranks[numbers[i]]; });
+    std::vector<std::uint32_t> sorted(positions.size());
+    std::vector<bool> sameText(positions.size());
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        sorted[i] = positions[order[i]];
+        sameText[i] = i > 0 && numbers[order[i]] == numbers[order[i - 1]];
+    }
+    std::copy(sorted.begin(), sorted.end(), positions.begin());
+    return sameText;
+}
+
 // Positions 0 to count - 1 in the order of their texts, `textAt(position)`,
 // each handed to `visit(position, sameAsLast)`, those held equal in the order
-// of their positions. The texts are sorted in runs by their keys, then the
-// runs are merged, with a key alive only for the text at the head of each run.
+// of their positions. Each part of them is sorted with a key for each of its
+// different texts, then the parts are merged with a key alive only for the
+// text at the head of each, made again only where the text changes: two keys
+// a different text, however often it comes.
 template <typename TextAt, typename Visit>
-void VisitInOrderByRuns(std::size_t count, TextAt textAt, Visit visit) {
+void VisitInOrderByParts(std::size_t count, TextAt textAt, Visit visit) {
+    std::vector<std::size_t> starts;
+    std::vector<std::uint32_t> positions = PartedByHash(count, textAt, starts);
+    std::vector<bool> sameText(count);
+    for (std::size_t part = 0; part + 1 < starts.size(); ++part) {
+        const std::vector<bool> marks =
+            SortPart(std::span(positions).subspan(starts[part], starts[part + 1] - starts[part]), textAt);
+        std::copy(marks.begin(), marks.end(), sameText.begin() + static_cast<std::ptrdiff_t>(starts[part]));
+    }
+
     struct THead {
         QCollatorSortKey Key;
-        std::size_t Run;
+        std::size_t At;   // in positions
+        std::size_t End;  // of its part in positions
     };
-    std::vector<std::vector<std::uint32_t>> runs;
-    std::vector<std::string_view> runTexts;
-    for (std::size_t first = 0; first < count; first += kRunTexts) {
-        runTexts.resize(std::min(kRunTexts, count - first));
-        for (std::size_t i = 0; i < runTexts.size(); ++i) runTexts[i] = textAt(first + i);
-        const std::vector<QCollatorSortKey> keys = KeysOf(runTexts);
-        std::vector<std::uint32_t>& run = runs.emplace_back(keys.size());
-        std::iota(run.begin(), run.end(), 0U);
-        std::sort(run.begin(), run.end(), [&](std::uint32_t a, std::uint32_t b) {
-            const int compared = keys[a].compare(keys[b]);
-            return compared < 0 || (compared == 0 && a < b);
-        });
-        for (std::uint32_t& position : run) position += static_cast<std::uint32_t>(first);
-    }
     const QCollator& collator = CaseInsensitiveCollator();
-    const auto keyOf = [&](std::uint32_t position) { return collator.sortKey(DecodeText(textAt(position))); };
-    std::vector<std::size_t> next(runs.size(), 1);
-    // Runs hold ever later positions: of equal heads, the earlier run's goes first.
-    const auto later = [](const THead& a, const THead& b) {
+    const auto keyAt = [&](std::size_t at) { return collator.sortKey(DecodeText(textAt(positions[at]))); };
+    // Of heads held equal, the earlier position goes first.
+    const auto later = [&](const THead& a, const THead& b) {
         const int compared = a.Key.compare(b.Key);
-        return compared > 0 || (compared == 0 && a.Run > b.Run);
+        return compared > 0 || (compared == 0 && positions[a.At] > positions[b.At]);
     };
     std::priority_queue<THead, std::vector<THead>, decltype(later)> heads(later);
-    for (std::size_t run = 0; run < runs.size(); ++run) heads.push({keyOf(runs[run].front()), run});
+    for (std::size_t part = 0; part + 1 < starts.size(); ++part)
+        if (starts[part] < starts[part + 1])
+            heads.push({keyAt(starts[part]), starts[part], starts[part + 1]});
     std::optional<QCollatorSortKey> previous;
     while (!heads.empty()) {
         THead head = heads.top();
         heads.pop();
-        const std::vector<std::uint32_t>& run = runs[head.Run];
-        visit(run[next[head.Run] - 1], previous && previous->compare(head.Key) == 0);
-        if (next[head.Run] < run.size()) heads.push({keyOf(run[next[head.Run]++]), head.Run});
+        visit(positions[head.At], previous && previous->compare(head.Key) == 0);
+        if (const std::size_t at = head.At + 1; at < head.End)
+            heads.push({sameText[at] ? head.Key : keyAt(at), at, head.End});
         previous = std::move(head.Key);
     }
 }
 
 // More texts than kKeysAtOnce, each different.
-std::vector<std::uint32_t> RanksByRuns(std::span<const std::string_view> texts) {
+std::vector<std::uint32_t> RanksByParts(std::span<const std::string_view> texts) {
     std::vector<std::uint32_t> ranks(texts.size());
     std::uint32_t rank = 0;
     bool first = true;
-    VisitInOrderByRuns(
+    VisitInOrderByParts(
         texts.size(), [&](std::size_t number) { return texts[number]; },
         [&](std::uint32_t number, bool sameAsLast) {
             if (!first && !sameAsLast) ++rank;
@@ -169,38 +228,24 @@ std::vector<std::uint32_t> Ranks(std::span<const std::string_view> texts) {
             return collator.compare(decoded[a], decoded[b]);
         });
     }
-    if (texts.size() > kKeysAtOnce) return RanksByRuns(texts);
+    if (texts.size() > kKeysAtOnce) return RanksByParts(texts);
     // A key costs about three compares to make and then compares as bytes:
     // one per text beats the compares of a sort.
     const std::vector<QCollatorSortKey> keys = KeysOf(texts);
     return RanksBy(keys.size(), [&](std::uint32_t a, std::uint32_t b) { return keys[a].compare(keys[b]); });
 }
 
-// The items in the order of their ranks, `rankOf(i)` for the i-th: a
-// counting sort, linear, and stable as the order asks.
-template <typename RankOf>
-std::vector<int> SortedByRank(const std::vector<int>& items, RankOf rankOf) {
-    std::vector<std::uint32_t> starts(items.size() + 1, 0);
-    for (std::size_t i = 0; i < items.size(); ++i) ++starts[rankOf(i) + 1];
-    std::partial_sum(starts.begin(), starts.end(), starts.begin());
-    std::vector<int> sorted(items.size());
-    for (std::size_t i = 0; i < items.size(); ++i) sorted[starts[rankOf(i)]++] = items[i];
-    return sorted;
-}
-
-// Once the different texts are more than kKeysAtOnce, their ranks take two
-// keys a text; when nearly every item has a text of its own, sorting the
-// items themselves takes about as many, and neither the numbering's table
-// nor a view an item.
+// A numbering costs a table slot and a view for every different text. Once
+// they are more than kKeysAtOnce, their ranks take two keys a text, as the
+// items' own sort does: where nearly every item has a text of its own, the
+// numbering saves nothing but the fetching of the texts again.
 bool NearlyAllDifferent(std::size_t texts, std::size_t items) {
     return texts > kKeysAtOnce && 4 * texts > 3 * items;
 }
 
 }  // namespace
 
-void TTextOrder::Add(int item, std::string_view text) {
-    Items.push_back(item);
-    if (!Numbering) return;
+void TTextOrder::Number(std::string_view text) {
     const auto [number, isNew] = Texts.Add(text);
     Numbers.push_back(number);
     if (isNew && NearlyAllDifferent(number + std::size_t{1}, Items.size())) {
@@ -216,17 +261,17 @@ std::vector<int> TTextOrder::Sort() {
         // Nothing is added any more: the numbering's table goes before the keys come.
         const std::vector<std::string_view> texts = Texts.TakeTexts();
         const std::vector<std::uint32_t> ranks = Ranks(texts);
-        return SortedByRank(items, [&](std::size_t i) { return ranks[Numbers[i]]; });
+        return SortedByRank(std::span(items), texts.size(), [&](std::size_t i) { return ranks[Numbers[i]]; });
     }
     const auto textAt = [&](std::size_t i) { return TextOf(items[i]); };
     if (!SortKeysIgnoreCase()) {
         std::vector<std::string_view> texts(items.size());
         for (std::size_t i = 0; i < items.size(); ++i) texts[i] = textAt(i);
         const std::vector<std::uint32_t> ranks = Ranks(texts);
-        return SortedByRank(items, [&](std::size_t i) { return ranks[i]; });
+        return SortedByRank(std::span(items), texts.size(), [&](std::size_t i) { return ranks[i]; });
     }
     std::vector<int> sorted;
     sorted.reserve(items.size());
-    VisitInOrderByRuns(items.size(), textAt, [&](std::uint32_t i, bool) { sorted.push_back(items[i]); });
+    VisitInOrderByParts(items.size(), textAt, [&](std::uint32_t i, bool) { sorted.push_back(items[i]); });
     return sorted;
 }

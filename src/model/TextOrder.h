@@ -20,11 +20,17 @@ public:
 
     explicit TTextOrder(TTextOf textOf) : TextOf(std::move(textOf)) {}
     // The next item and its text, a view that may be looked at again by Sort.
-    void Add(int item, std::string_view text);
+    void Add(int item, std::string_view text) {
+        Items.push_back(item);
+        if (Numbering) Number(text);
+    }
     // The items added, sorted by their texts. The order is used up by it.
     std::vector<int> Sort();
 
 private:
+    // Numbers the last item's text, or gives the numbering up.
+    void Number(std::string_view text);
+
     TTextOf TextOf;
     std::vector<int> Items;
     // Each different text once, while they repeat: sorting deals with the few
