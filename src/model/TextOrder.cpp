@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <iterator>
+#include <memory>
 #include <numeric>
 #include <optional>
 #include <queue>
@@ -136,10 +137,10 @@ std::vector<std::uint32_t> PartedByHash(std::size_t count, TextAt textAt, std::v
 }
 
 // `positions` of one part, in increasing order, sorted by their texts with a
-// key for each different text among them; marks those whose text is the same
-// as the one before them.
+// key for each different text among them; `sameText` marks those whose text
+// is the same as the one before them.
 template <typename TextAt>
-std::vector<bool> SortPart(std::span<std::uint32_t> positions, TextAt textAt) {
+void SortPart(std::span<std::uint32_t> positions, std::span<bool> sameText, TextAt textAt) {
     TTextNumbering texts;
     std::vector<std::uint32_t> numbers(positions.size());
     for (std::size_t i = 0; i < positions.size(); ++i) numbers[i] = texts.Add(textAt(positions[i])).first;
@@ -151,13 +152,11 @@ std::vector<bool> SortPart(std::span<std::uint32_t> positions, TextAt textAt) {
     order = SortedByRank(std::span<const std::uint32_t>(order), keys.size(),
                          [&](std::size_t i) { return ranks[numbers[i]]; });
     std::vector<std::uint32_t> sorted(positions.size());
-    std::vector<bool> sameText(positions.size());
     for (std::size_t i = 0; i < order.size(); ++i) {
         sorted[i] = positions[order[i]];
         sameText[i] = i > 0 && numbers[order[i]] == numbers[order[i - 1]];
     }
     std::copy(sorted.begin(), sorted.end(), positions.begin());
-    return sameText;
 }
 
 // Positions 0 to count - 1 in the order of their texts, `textAt(position)`,
@@ -170,12 +169,21 @@ template <typename TextAt, typename Visit>
 void VisitInOrderByParts(std::size_t count, TextAt textAt, Visit visit) {
     std::vector<std::size_t> starts;
     std::vector<std::uint32_t> positions = PartedByHash(count, textAt, starts);
-    std::vector<bool> sameText(count);
-    for (std::size_t part = 0; part + 1 < starts.size(); ++part) {
-        const std::vector<bool> marks =
-            SortPart(std::span(positions).subspan(starts[part], starts[part + 1] - starts[part]), textAt);
-        std::copy(marks.begin(), marks.end(), sameText.begin() + static_cast<std::ptrdiff_t>(starts[part]));
-    }
+    // A byte a mark, not a bit: two threads write them.
+    const std::unique_ptr<bool[]> sameText(new bool[count]);
+    const auto sortParts = [&](std::size_t first, std::size_t last) {
+        for (std::size_t part = first; part < last; ++part) {
+            const std::size_t size = starts[part + 1] - starts[part];
+            SortPart(std::span(positions).subspan(starts[part], size),
+                     std::span(sameText.get() + starts[part], size), textAt);
+        }
+    };
+    // Fetching and numbering a part's texts costs about as much as their
+    // keys: the second half of the parts is sorted on a thread of its own.
+    const std::size_t partCount = starts.size() - 1;
+    std::thread helper(sortParts, partCount / 2, partCount);
+    sortParts(0, partCount / 2);
+    helper.join();
 
     struct THead {
         QCollatorSortKey Key;

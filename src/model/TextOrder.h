@@ -15,7 +15,7 @@ class TTextOrder {
 public:
     // An item's text once more, the one it was added with: when nearly every
     // item has a text of its own, the order keeps none of them and Sort
-    // fetches them again.
+    // fetches them again, on two threads at once.
     using TTextOf = std::function<std::string_view(int item)>;
 
     explicit TTextOrder(TTextOf textOf) : TextOf(std::move(textOf)) {}
