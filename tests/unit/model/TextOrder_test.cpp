@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <map>
 #include <numeric>
+#include <utility>
 
 #include "toolkit/TextCodec.h"
 #include "toolkit/TextCompare.h"
@@ -114,35 +115,52 @@ TEST(TextOrderTest, ManyDifferentTexts) {
     ExpectStableCollatorOrder(texts, Order(texts));
 }
 
+// `count` different texts alike in their first 34 letters, "Zbirka školskih
+// programa, izdanje ", and Croatian syllables after them, in the code page:
+// each in lower case and, at the same place, in upper case.
+std::pair<std::vector<std::string>, std::vector<std::string>> LongAlikeTexts(std::size_t count) {
+    // lj, nj, dž, čo, co, šu, su, đi, di.
+    const std::vector<std::pair<std::string, std::string>> syllables = {
+        {"lj", "LJ"},       {"nj", "NJ"}, {"d\x9E", "D\x8E"}, {"\xE8o", "\xC8O"}, {"co", "CO"},
+        {"\x9Au", "\x8AU"}, {"su", "SU"}, {"\xF0i", "\xD0I"}, {"di", "DI"},       {" ", " "}};
+    std::pair<std::vector<std::string>, std::vector<std::string>> texts;
+    for (std::size_t i = 0; i < count; ++i) {
+        std::string lower = "zbirka \x9Akolskih programa, izdanje ";
+        std::string upper = "ZBIRKA \x8AKOLSKIH PROGRAMA, IZDANJE ";
+        for (std::size_t rest = i * 7919 % count; rest > 0; rest /= syllables.size()) {
+            lower += syllables[rest % syllables.size()].first;
+            upper += syllables[rest % syllables.size()].second;
+        }
+        texts.first.push_back(lower);
+        texts.second.push_back(upper);
+    }
+    return texts;
+}
+
 // So many texts, nearly all different, that the order keeps none of them
 // and sorts the items by texts fetched again: long alike beginnings that
 // differ late, and texts that differ in letter case alone, next to each
 // other and far apart.
 TEST(TextOrderTest, NearlyAllDifferentTexts) {
-    // Croatian syllables in both cases, in the code page: lj, nj, dž, čo, co, šu, su, đi, di.
-    const std::vector<std::pair<std::string, std::string>> syllables = {
-        {"lj", "LJ"},       {"nj", "NJ"}, {"d\x9E", "D\x8E"}, {"\xE8o", "\xC8O"}, {"co", "CO"},
-        {"\x9Au", "\x8AU"}, {"su", "SU"}, {"\xF0i", "\xD0I"}, {"di", "DI"},       {" ", " "}};
-    constexpr std::size_t kDifferent = 36000;
-    std::vector<std::string> lower;
-    std::vector<std::string> upper;
-    for (std::size_t i = 0; i < kDifferent; ++i) {
-        // "Zbirka školskih programa, izdanje", the same in every text.
-        std::string lowerText = "zbirka \x9Akolskih programa, izdanje ";
-        std::string upperText = "ZBIRKA \x8AKOLSKIH PROGRAMA, IZDANJE ";
-        for (std::size_t rest = i * 7919 % kDifferent; rest > 0; rest /= syllables.size()) {
-            lowerText += syllables[rest % syllables.size()].first;
-            upperText += syllables[rest % syllables.size()].second;
-        }
-        lower.push_back(lowerText);
-        upper.push_back(upperText);
-    }
+    const auto [lower, upper] = LongAlikeTexts(36000);
     std::vector<std::string_view> texts;
-    for (std::size_t i = 0; i < kDifferent; ++i) {
+    for (std::size_t i = 0; i < lower.size(); ++i) {
         texts.push_back(lower[i]);
         if (i % 5 == 0) texts.push_back(upper[i]);
     }
     texts.insert(texts.end(), upper.begin(), upper.end());
+    ExpectStableCollatorOrder(texts, Order(texts));
+}
+
+// Enough different texts that they are ranked in parts, yet each comes twice
+// running, some in the other case as well: the order keeps its numbering.
+TEST(TextOrderTest, ManyDifferentTextsEachTwice) {
+    const auto [lower, upper] = LongAlikeTexts(66000);
+    std::vector<std::string_view> texts;
+    for (std::size_t i = 0; i < lower.size(); ++i) {
+        texts.insert(texts.end(), 2, lower[i]);
+        if (i % 5 == 0) texts.push_back(upper[i]);
+    }
     ExpectStableCollatorOrder(texts, Order(texts));
 }
 
