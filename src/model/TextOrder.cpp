@@ -246,9 +246,10 @@ std::vector<std::uint32_t> Ranks(std::span<const std::string_view> texts) {
 // A numbering costs a table slot and a view for every different text. Once
 // they are more than kKeysAtOnce, their ranks take two keys a text, as the
 // items' own sort does: where nearly every item has a text of its own, the
-// numbering saves nothing but the fetching of the texts again.
-bool NearlyAllDifferent(std::size_t texts, std::size_t items) {
-    return texts > kKeysAtOnce && 4 * texts > 3 * items;
+// numbering saves nothing but the fetching of the texts again. Without keys
+// it is the compares of a sort that it saves, and it stays.
+bool NumberingNeedless(std::size_t texts, std::size_t items) {
+    return texts > kKeysAtOnce && 4 * texts > 3 * items && SortKeysIgnoreCase();
 }
 
 }  // namespace
@@ -256,7 +257,7 @@ bool NearlyAllDifferent(std::size_t texts, std::size_t items) {
 void TTextOrder::Number(std::string_view text) {
     const auto [number, isNew] = Texts.Add(text);
     Numbers.push_back(number);
-    if (isNew && NearlyAllDifferent(number + std::size_t{1}, Items.size())) {
+    if (isNew && NumberingNeedless(number + std::size_t{1}, Items.size())) {
         Texts = TTextNumbering();
         Numbers = std::vector<std::uint32_t>();
         Numbering = false;
@@ -271,15 +272,10 @@ std::vector<int> TTextOrder::Sort() {
         const std::vector<std::uint32_t> ranks = Ranks(texts);
         return SortedByRank(std::span(items), texts.size(), [&](std::size_t i) { return ranks[Numbers[i]]; });
     }
-    const auto textAt = [&](std::size_t i) { return TextOf(items[i]); };
-    if (!SortKeysIgnoreCase()) {
-        std::vector<std::string_view> texts(items.size());
-        for (std::size_t i = 0; i < items.size(); ++i) texts[i] = textAt(i);
-        const std::vector<std::uint32_t> ranks = Ranks(texts);
-        return SortedByRank(std::span(items), texts.size(), [&](std::size_t i) { return ranks[i]; });
-    }
     std::vector<int> sorted;
     sorted.reserve(items.size());
-    VisitInOrderByParts(items.size(), textAt, [&](std::uint32_t i, bool) { sorted.push_back(items[i]); });
+    VisitInOrderByParts(
+        items.size(), [&](std::size_t i) { return TextOf(items[i]); },
+        [&](std::uint32_t i, bool) { sorted.push_back(items[i]); });
     return sorted;
 }
