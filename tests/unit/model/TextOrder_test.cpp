@@ -137,10 +137,10 @@ std::pair<std::vector<std::string>, std::vector<std::string>> LongAlikeTexts(std
     return texts;
 }
 
-// So many texts, nearly all different, that the order keeps none of them
-// and sorts the items by texts fetched again: long alike beginnings that
-// differ late, and texts that differ in letter case alone, next to each
-// other and far apart.
+// So many texts, nearly all different, that where the locale hands out sort
+// keys the order keeps none of them and sorts the items by texts fetched
+// again: long alike beginnings that differ late, and texts that differ in
+// letter case alone, next to each other and far apart.
 TEST(TextOrderTest, NearlyAllDifferentTexts) {
     const auto [lower, upper] = LongAlikeTexts(36000);
     std::vector<std::string_view> texts;
