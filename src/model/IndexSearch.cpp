@@ -91,8 +91,8 @@ std::vector<int> SearchIndex(const TDiscIndex& index, const TIndexQuery& query) 
         return values[field < 0 ? values.size() - 1 : static_cast<std::size_t>(field)];
     };
 
-    std::vector<int> rows;
-    TTextOrder order;
+    // Titles, nearly all different, are fetched again from the index rather than kept.
+    TTextOrder order([&index, sort](int row) { return index.Value(row, sort); });
     // Bytes that hold the keyword nowhere hold it in no title and no
     // description: most rows are turned down by where the keyword is next
     // found, looked for in one sweep over the bytes of all records rather
@@ -119,8 +119,7 @@ std::vector<int> SearchIndex(const TDiscIndex& index, const TIndexQuery& query) 
             continue;
         if (!query.Category.empty() && valueOf(category) != query.Category) continue;
         if (!query.Licence.empty() && valueOf(licence) != "yes") continue;
-        rows.push_back(row);
-        order.Add(valueOf(sort));
+        order.Add(row, valueOf(sort));
     }
-    return order.Sort(rows);
+    return order.Sort();
 }

@@ -5,12 +5,14 @@
 #include <algorithm>
 #include <cstdint>
 #include <iterator>
+#include <memory>
 #include <numeric>
 #include <optional>
 #include <queue>
 #include <span>
 #include <thread>
 
+#include "model/TextHash.h"
 #include "toolkit/TextCodec.h"
 #include "toolkit/TextCompare.h"
 
@@ -66,9 +68,9 @@ std::vector<std::uint32_t> RanksBy(std::size_t count, Compare compare) {
 // Keys for so many texts at a time: a key is a hundred bytes or so, and a
 // million of them at once would cost twice the index they sort.
 constexpr std::size_t kKeysAtOnce = std::size_t{1} << 16;
-// Beyond that, the texts are sorted in runs of this many: the keys of a run
-// are all that is alive at once besides one a run while they are merged.
-constexpr std::size_t kRunTexts = std::size_t{1} << 14;
+// Beyond that, the texts are sorted in parts of about this many: the keys of
+// a part are all that is alive at once besides one a part while they are merged.
+constexpr std::size_t kPartTexts = std::size_t{1} << 14;
 
 // From so many texts on, their keys are made on two threads.
 constexpr std::size_t kKeysOnTwoThreads = std::size_t{1} << 12;
@@ -100,42 +102,128 @@ std::vector<QCollatorSortKey> KeysOf(std::span<const std::string_view> texts) {
     return keys;
 }
 
-// More texts than kKeysAtOnce: each run of them is sorted by its keys, then
-// the runs are merged, with a key alive only for the text at the head of
-// each run.
-std::vector<std::uint32_t> RanksByRuns(std::span<const std::string_view> texts) {
+// The items in the order of their ranks, `rankOf(i)` for the i-th and below
+// `rankCount`: a counting sort, linear, and stable as the order asks.
+template <typename Item, typename RankOf>
+std::vector<Item> SortedByRank(std::span<const Item> items, std::size_t rankCount, RankOf rankOf) {
+    std::vector<std::uint32_t> starts(rankCount + 1, 0);
+    for (std::size_t i = 0; i < items.size(); ++i) ++starts[rankOf(i) + 1];
+    std::partial_sum(starts.begin(), starts.end(), starts.begin());
+    std::vector<Item> sorted(items.size());
+    for (std::size_t i = 0; i < items.size(); ++i) sorted[starts[rankOf(i)]++] = items[i];
+    return sorted;
+}
+
+// Positions 0 to count - 1 parted by their text's hash, about kPartTexts a
+// part, so that every copy of a text is in one part: each part's positions in
+// increasing order, one part after the other. `starts` gets where each part
+// starts, and where the last ends.
+template <typename TextAt>
+std::vector<std::uint32_t> PartedByHash(std::size_t count, TextAt textAt, std::vector<std::size_t>& starts) {
+    const std::size_t partCount = (count + kPartTexts - 1) / kPartTexts;
+    std::vector<std::uint32_t> partOf(count);
+    starts.assign(partCount + 1, 0);
+    for (std::uint32_t position = 0; position < count; ++position) {
+        // The high half of the hash: a part's numbering takes the low one.
+        partOf[position] = static_cast<std::uint32_t>((HashText(textAt(position)) >> 32) * partCount >> 32);
+        ++starts[partOf[position] + 1];
+    }
+    std::partial_sum(starts.begin(), starts.end(), starts.begin());
+    std::vector<std::uint32_t> positions(count);
+    std::vector<std::size_t> next(starts.begin(), starts.end() - 1);
+    for (std::uint32_t position = 0; position < count; ++position)
+        positions[next[partOf[position]]++] = position;
+    return positions;
+}
+
+// `positions` of one part, in increasing order, sorted by their texts with a
+// key for each different text among them; `sameText` marks those whose text
+// is the same as the one before them.
+template <typename TextAt>
+void SortPart(std::span<std::uint32_t> positions, std::span<bool> sameText, TextAt textAt) {
+    TTextNumbering texts;
+    std::vector<std::uint32_t> numbers(positions.size());
+    for (std::size_t i = 0; i < positions.size(); ++i) numbers[i] = texts.Add(textAt(positions[i])).first;
+    const std::vector<QCollatorSortKey> keys = KeysOf(texts.Texts());
+    const std::vector<std::uint32_t> ranks =
+        RanksBy(keys.size(), [&](std::uint32_t a, std::uint32_t b) { return keys[a].compare(keys[b]); });
+    std::vector<std::uint32_t> order(positions.size());
+    std::iota(order.begin(), order.end(), 0U);
+    order = SortedByRank(std::span<const std::uint32_t>(order), keys.size(),
+                         [&](std::size_t i) { return ranks[numbers[i]]; });
+    std::vector<std::uint32_t> sorted(positions.size());
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        sorted[i] = positions[order[i]];
+        sameText[i] = i > 0 && numbers[order[i]] == numbers[order[i - 1]];
+    }
+    std::copy(sorted.begin(), sorted.end(), positions.begin());
+}
+
+// Positions 0 to count - 1 in the order of their texts, `textAt(position)`,
+// each handed to `visit(position, sameAsLast)`, those held equal in the order
+// of their positions. Each part of them is sorted with a key for each of its
+// different texts, then the parts are merged with a key alive only for the
+// text at the head of each, made again only where the text changes: two keys
+// a different text, however often it comes.
+template <typename TextAt, typename Visit>
+void VisitInOrderByParts(std::size_t count, TextAt textAt, Visit visit) {
+    std::vector<std::size_t> starts;
+    std::vector<std::uint32_t> positions = PartedByHash(count, textAt, starts);
+    // A byte a mark, not a bit: two threads write them.
+    const std::unique_ptr<bool[]> sameText(new bool[count]);
+    const auto sortParts = [&](std::size_t first, std::size_t last) {
+        for (std::size_t part = first; part < last; ++part) {
+            const std::size_t size = starts[part + 1] - starts[part];
+            SortPart(std::span(positions).subspan(starts[part], size),
+                     std::span(sameText.get() + starts[part], size), textAt);
+        }
+    };
+    // Fetching and numbering a part's texts costs about as much as their
+    // keys: the second half of the parts is sorted on a thread of its own.
+    const std::size_t partCount = starts.size() - 1;
+    std::thread helper(sortParts, partCount / 2, partCount);
+    sortParts(0, partCount / 2);
+    helper.join();
+
     struct THead {
         QCollatorSortKey Key;
-        std::size_t Run;
+        std::size_t At;   // in positions
+        std::size_t End;  // of its part in positions
     };
-    std::vector<std::vector<std::uint32_t>> runs;
-    for (std::size_t first = 0; first < texts.size(); first += kRunTexts) {
-        const std::vector<QCollatorSortKey> keys =
-            KeysOf(texts.subspan(first, std::min(kRunTexts, texts.size() - first)));
-        std::vector<std::uint32_t>& run = runs.emplace_back(keys.size());
-        std::iota(run.begin(), run.end(), 0U);
-        std::sort(run.begin(), run.end(),
-                  [&](std::uint32_t a, std::uint32_t b) { return keys[a].compare(keys[b]) < 0; });
-        for (std::uint32_t& number : run) number += static_cast<std::uint32_t>(first);
-    }
     const QCollator& collator = CaseInsensitiveCollator();
-    const auto keyOf = [&](std::uint32_t number) { return collator.sortKey(DecodeText(texts[number])); };
-    std::vector<std::size_t> next(runs.size(), 1);
-    const auto later = [](const THead& a, const THead& b) { return a.Key.compare(b.Key) > 0; };
+    const auto keyAt = [&](std::size_t at) { return collator.sortKey(DecodeText(textAt(positions[at]))); };
+    // Of heads held equal, the earlier position goes first.
+    const auto later = [&](const THead& a, const THead& b) {
+        const int compared = a.Key.compare(b.Key);
+        return compared > 0 || (compared == 0 && positions[a.At] > positions[b.At]);
+    };
     std::priority_queue<THead, std::vector<THead>, decltype(later)> heads(later);
-    for (std::size_t run = 0; run < runs.size(); ++run) heads.push({keyOf(runs[run].front()), run});
-    std::vector<std::uint32_t> ranks(texts.size());
+    for (std::size_t part = 0; part + 1 < starts.size(); ++part)
+        if (starts[part] < starts[part + 1])
+            heads.push({keyAt(starts[part]), starts[part], starts[part + 1]});
     std::optional<QCollatorSortKey> previous;
-    std::uint32_t rank = 0;
     while (!heads.empty()) {
         THead head = heads.top();
         heads.pop();
-        if (previous && previous->compare(head.Key) != 0) ++rank;
-        const std::vector<std::uint32_t>& run = runs[head.Run];
-        ranks[run[next[head.Run] - 1]] = rank;
-        if (next[head.Run] < run.size()) heads.push({keyOf(run[next[head.Run]++]), head.Run});
+        visit(positions[head.At], previous && previous->compare(head.Key) == 0);
+        if (const std::size_t at = head.At + 1; at < head.End)
+            heads.push({sameText[at] ? head.Key : keyAt(at), at, head.End});
         previous = std::move(head.Key);
     }
+}
+
+// More texts than kKeysAtOnce, each different.
+std::vector<std::uint32_t> RanksByParts(std::span<const std::string_view> texts) {
+    std::vector<std::uint32_t> ranks(texts.size());
+    std::uint32_t rank = 0;
+    bool first = true;
+    VisitInOrderByParts(
+        texts.size(), [&](std::size_t number) { return texts[number]; },
+        [&](std::uint32_t number, bool sameAsLast) {
+            if (!first && !sameAsLast) ++rank;
+            first = false;
+            ranks[number] = rank;
+        });
     return ranks;
 }
 
@@ -148,24 +236,46 @@ std::vector<std::uint32_t> Ranks(std::span<const std::string_view> texts) {
             return collator.compare(decoded[a], decoded[b]);
         });
     }
-    if (texts.size() > kKeysAtOnce) return RanksByRuns(texts);
+    if (texts.size() > kKeysAtOnce) return RanksByParts(texts);
     // A key costs about three compares to make and then compares as bytes:
     // one per text beats the compares of a sort.
     const std::vector<QCollatorSortKey> keys = KeysOf(texts);
     return RanksBy(keys.size(), [&](std::uint32_t a, std::uint32_t b) { return keys[a].compare(keys[b]); });
 }
 
+// A numbering costs a table slot and a view for every different text. Once
+// they are more than kKeysAtOnce, their ranks take two keys a text, as the
+// items' own sort does: where nearly every item has a text of its own, the
+// numbering saves nothing but the fetching of the texts again. Without keys
+// it is the compares of a sort that it saves, and it stays.
+bool NumberingNeedless(std::size_t texts, std::size_t items) {
+    return texts > kKeysAtOnce && 4 * texts > 3 * items && SortKeysIgnoreCase();
+}
+
 }  // namespace
 
-std::vector<int> TTextOrder::Sort(const std::vector<int>& items) {
-    // Nothing is added any more: the numbering's table goes before the keys come.
-    const std::vector<std::string_view> texts = Texts.TakeTexts();
-    const std::vector<std::uint32_t> ranks = Ranks(texts);
-    // A counting sort by rank: linear, and stable as the order asks.
-    std::vector<std::uint32_t> starts(texts.size() + 1, 0);
-    for (const std::uint32_t number : Numbers) ++starts[ranks[number] + 1];
-    std::partial_sum(starts.begin(), starts.end(), starts.begin());
-    std::vector<int> sorted(items.size());
-    for (std::size_t i = 0; i < items.size(); ++i) sorted[starts[ranks[Numbers[i]]]++] = items[i];
+void TTextOrder::Number(std::string_view text) {
+    const auto [number, isNew] = Texts.Add(text);
+    Numbers.push_back(number);
+    if (isNew && NumberingNeedless(number + std::size_t{1}, Items.size())) {
+        Texts = TTextNumbering();
+        Numbers = std::vector<std::uint32_t>();
+        Numbering = false;
+    }
+}
+
+std::vector<int> TTextOrder::Sort() {
+    const std::vector<int> items = std::move(Items);
+    if (Numbering) {
+        // Nothing is added any more: the numbering's table goes before the keys come.
+        const std::vector<std::string_view> texts = Texts.TakeTexts();
+        const std::vector<std::uint32_t> ranks = Ranks(texts);
+        return SortedByRank(std::span(items), texts.size(), [&](std::size_t i) { return ranks[Numbers[i]]; });
+    }
+    std::vector<int> sorted;
+    sorted.reserve(items.size());
+    VisitInOrderByParts(
+        items.size(), [&](std::size_t i) { return TextOf(items[i]); },
+        [&](std::uint32_t i, bool) { sorted.push_back(items[i]); });
     return sorted;
 }

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "model/TextNumbering.h"
@@ -11,15 +13,29 @@
 // order they were added in. Texts are code-page bytes holding no CR.
 class TTextOrder {
 public:
-    // The next item's text. It is a view, looked at again by Sort.
-    void Add(std::string_view text) { Numbers.push_back(Texts.Add(text).first); }
-    // `items`, one for each Add and in the same order, sorted by their texts.
-    // The order is used up by it.
-    std::vector<int> Sort(const std::vector<int>& items);
+    // An item's text once more, the one it was added with: when nearly every
+    // item has a text of its own, the order keeps none of them and Sort
+    // fetches them again, on two threads at once.
+    using TTextOf = std::function<std::string_view(int item)>;
+
+    explicit TTextOrder(TTextOf textOf) : TextOf(std::move(textOf)) {}
+    // The next item and its text, a view that may be looked at again by Sort.
+    void Add(int item, std::string_view text) {
+        Items.push_back(item);
+        if (Numbering) Number(text);
+    }
+    // The items added, sorted by their texts. The order is used up by it.
+    std::vector<int> Sort();
 
 private:
-    // Each different text once: sorting deals with the few hundred disc
-    // numbers of a million rows, not with the million rows.
+    // Numbers the last item's text, or gives the numbering up.
+    void Number(std::string_view text);
+
+    TTextOf TextOf;
+    std::vector<int> Items;
+    // Each different text once, while they repeat: sorting deals with the few
+    // hundred disc numbers of a million rows, not with the million rows.
     TTextNumbering Texts;
     std::vector<std::uint32_t> Numbers;  // per item, its text's number
+    bool Numbering = true;               // until the texts turn out nearly all different
 };

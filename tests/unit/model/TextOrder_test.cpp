@@ -4,20 +4,25 @@
 
 #include <QCollator>
 #include <algorithm>
+#include <map>
 #include <numeric>
+#include <utility>
 
 #include "toolkit/TextCodec.h"
 #include "toolkit/TextCompare.h"
 
 namespace {
 
-// The positions of `texts` in their sorted order.
+// The positions of `texts` in their sorted order. The items are numbered
+// from the last text back, so that no item passes for its position.
 std::vector<int> Order(const std::vector<std::string_view>& texts) {
-    TTextOrder order;
-    for (const std::string_view text : texts) order.Add(text);
-    std::vector<int> positions(texts.size());
-    std::iota(positions.begin(), positions.end(), 0);
-    return order.Sort(positions);
+    const int last = static_cast<int>(texts.size()) - 1;
+    TTextOrder order([&](int item) { return texts[static_cast<std::size_t>(last - item)]; });
+    for (int position = 0; position <= last; ++position)
+        order.Add(last - position, texts[static_cast<std::size_t>(position)]);
+    std::vector<int> positions = order.Sort();
+    for (int& item : positions) item = last - item;
+    return positions;
 }
 
 // The order holds for every neighbouring pair: the desktop's collator puts
@@ -110,11 +115,62 @@ TEST(TextOrderTest, ManyDifferentTexts) {
     ExpectStableCollatorOrder(texts, Order(texts));
 }
 
-TEST(TextOrderTest, SortsTheItemsGiven) {
-    TTextOrder order;
-    for (const char* text : {"b", "a", "B", "c"}) order.Add(text);
-    EXPECT_EQ(order.Sort({40, 10, 30, 20}), (std::vector<int>{10, 40, 30, 20}));
-    EXPECT_EQ(TTextOrder().Sort({}), std::vector<int>{});
+// `count` different texts alike in their first 34 letters, "Zbirka školskih
+// programa, izdanje ", and Croatian syllables after them, in the code page:
+// each in lower case and, at the same place, in upper case.
+std::pair<std::vector<std::string>, std::vector<std::string>> LongAlikeTexts(std::size_t count) {
+    // lj, nj, dž, čo, co, šu, su, đi, di.
+    const std::vector<std::pair<std::string, std::string>> syllables = {
+        {"lj", "LJ"},       {"nj", "NJ"}, {"d\x9E", "D\x8E"}, {"\xE8o", "\xC8O"}, {"co", "CO"},
+        {"\x9Au", "\x8AU"}, {"su", "SU"}, {"\xF0i", "\xD0I"}, {"di", "DI"},       {" ", " "}};
+    std::pair<std::vector<std::string>, std::vector<std::string>> texts;
+    for (std::size_t i = 0; i < count; ++i) {
+        std::string lower = "zbirka \x9Akolskih programa, izdanje ";
+        std::string upper = "ZBIRKA \x8AKOLSKIH PROGRAMA, IZDANJE ";
+        for (std::size_t rest = i * 7919 % count; rest > 0; rest /= syllables.size()) {
+            lower += syllables[rest % syllables.size()].first;
+            upper += syllables[rest % syllables.size()].second;
+        }
+        texts.first.push_back(lower);
+        texts.second.push_back(upper);
+    }
+    return texts;
+}
+
+// So many texts, nearly all different, that where the locale hands out sort
+// keys the order keeps none of them and sorts the items by texts fetched
+// again: long alike beginnings that differ late, and texts that differ in
+// letter case alone, next to each other and far apart.
+TEST(TextOrderTest, NearlyAllDifferentTexts) {
+    const auto [lower, upper] = LongAlikeTexts(36000);
+    std::vector<std::string_view> texts;
+    for (std::size_t i = 0; i < lower.size(); ++i) {
+        texts.push_back(lower[i]);
+        if (i % 5 == 0) texts.push_back(upper[i]);
+    }
+    texts.insert(texts.end(), upper.begin(), upper.end());
+    ExpectStableCollatorOrder(texts, Order(texts));
+}
+
+// Enough different texts that they are ranked in parts, yet each comes twice
+// running, some in the other case as well: the order keeps its numbering.
+TEST(TextOrderTest, ManyDifferentTextsEachTwice) {
+    const auto [lower, upper] = LongAlikeTexts(66000);
+    std::vector<std::string_view> texts;
+    for (std::size_t i = 0; i < lower.size(); ++i) {
+        texts.insert(texts.end(), 2, lower[i]);
+        if (i % 5 == 0) texts.push_back(upper[i]);
+    }
+    ExpectStableCollatorOrder(texts, Order(texts));
+}
+
+TEST(TextOrderTest, SortsTheItemsAdded) {
+    const std::map<int, std::string_view> texts = {{40, "b"}, {10, "a"}, {30, "B"}, {20, "c"}};
+    const auto textOf = [&](int item) { return texts.at(item); };
+    TTextOrder order(textOf);
+    for (const int item : {40, 10, 30, 20}) order.Add(item, textOf(item));
+    EXPECT_EQ(order.Sort(), (std::vector<int>{10, 40, 30, 20}));
+    EXPECT_EQ(TTextOrder(textOf).Sort(), std::vector<int>{});
 }
 
 }  // namespace
