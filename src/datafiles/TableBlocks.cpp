@@ -6,7 +6,7 @@
 #include "toolkit/Errors.h"
 
 bool TTableBlocks::Open(const std::string& fileName) {
-    Unread = {};
+    Close();
     LastData = false;
     if (File.Open(fileName)) return true;
     LastData = true;
@@ -16,6 +16,7 @@ bool TTableBlocks::Open(const std::string& fileName) {
 void TTableBlocks::Close() {
     File.Close();
     Unread = {};
+    LineCount = 0;
     LastData = true;
 }
 
@@ -25,27 +26,40 @@ bool TTableBlocks::Eof() {
     return !ReadMore();
 }
 
-TTableBlocks::TCut TTableBlocks::CutBlock(std::vector<std::string_view>& lines) const {
-    lines.clear();
+TTableBlocks::TCut TTableBlocks::CutBlock() {
+    // The lines go in through pointers of our own, which stay in registers.
+    // A push_back reloads the vector's end after every line, since storing
+    // the line's pointer might have changed it, and each line then waits for
+    // the store of the one before.
+    std::string_view* out = BlockLines.data();
+    std::string_view* limit = out + BlockLines.size();
     bool closed = false;
     const char* const stop = ForEachLine(Unread, !LastData, [&](std::string_view line) {
         closed = IsTabLine(line);
-        if (!closed) lines.push_back(line);
-        return !closed;
+        if (closed) return false;
+        if (out == limit) {
+            const auto used = static_cast<std::size_t>(out - BlockLines.data());
+            BlockLines.resize(std::max<std::size_t>(16, 2 * BlockLines.size()));
+            out = BlockLines.data() + used;
+            limit = BlockLines.data() + BlockLines.size();
+        }
+        *out++ = line;
+        return true;
     });
+    LineCount = static_cast<std::size_t>(out - BlockLines.data());
     return {static_cast<std::size_t>(stop - Unread.data()), closed || LastData};
 }
 
-bool TTableBlocks::ReadBlock(std::vector<std::string_view>& lines) {
-    TCut cut = CutBlock(lines);
+bool TTableBlocks::ReadBlock() {
+    TCut cut = CutBlock();
     try {
         // At most once a read buffer: the block goes on past the data read.
         while (!cut.Whole) {
             ReadMore();
-            cut = CutBlock(lines);
+            cut = CutBlock();
         }
     } catch (const EInOutError&) {
-        cut = CutBlock(lines);
+        cut = CutBlock();
     }
     Unread.remove_prefix(cut.Bytes);
     return cut.Bytes > 0;

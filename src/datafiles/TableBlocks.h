@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,20 +22,22 @@ public:
     // moving the lines of the block read last; on a file that is not open it
     // raises the input/output error.
     bool Eof();
-    // The lines of the next block into `lines`, up to the tab line that
-    // closes it or the end of the data. True when at least one line was
-    // consumed, the tab line included. The views stay valid until the next
-    // block is read. A failed read ends the block with the lines whole
-    // before it.
-    bool ReadBlock(std::vector<std::string_view>& lines);
+    // Reads the next block, up to the tab line that closes it or the end of
+    // the data. True when at least one line was consumed, the tab line
+    // included. A failed read ends the block with the lines whole before it.
+    bool ReadBlock();
+    // The lines of the block read last, as views into the read buffer: both
+    // stay valid until the next block is read.
+    std::span<const std::string_view> Lines() const { return {BlockLines.data(), LineCount}; }
 
 private:
-    // The part of the next block that lies whole in the unread data.
+    // The part of the next block that lies whole in the unread data, its
+    // lines cut into BlockLines.
     struct TCut {
         std::size_t Bytes;  // its lines with their line ends
         bool Whole;         // the block ends there
     };
-    TCut CutBlock(std::vector<std::string_view>& lines) const;
+    TCut CutBlock();
     // More data after the unread bytes; false when none is left.
     bool ReadMore();
 
@@ -46,6 +49,10 @@ private:
     };
 
     TBufferedFile File;
+    // Room for the lines of a block, grown by doubling; the first LineCount
+    // of them are the block read last.
+    std::vector<std::string_view> BlockLines;
+    std::size_t LineCount = 0;
     TBuffer Buffers[2];
     int Current = 0;
     // The unread data, from the start of the next block.

@@ -34,24 +34,27 @@ inline const char* PastLineEnd(const char* carriageReturn, const char* end) {
 // returns false; returns where the next line starts. A line ends at CR, and
 // one LF right after the CR belongs to the line end; a lone LF is text. When
 // `moreMayFollow`, the data is not all there yet: a line whose line end may
-// go on past it (its CR among the last two bytes, or no CR at all) is left
-// for later, and reading stops at its start.
+// go on past it (its CR in the last byte, or no CR at all) is left for
+// later, and reading stops at its start.
 template <typename Take>
 const char* ForEachLine(std::string_view data, bool moreMayFollow, Take&& take) {
     const char* start = data.data();
     const char* const end = start + data.size();
     bool taking = true;
-    // A CR in the last byte is left out of the search rather than turned
-    // down at each CR found.
-    const std::size_t searched = moreMayFollow && !data.empty() ? data.size() - 1 : data.size();
+    // The last byte is left out of the search: every CR found then has a
+    // byte after it to look at for an LF, without a look at where the data
+    // ends first.
+    const std::size_t searched = data.empty() ? 0 : data.size() - 1;
     ForEachByte(data.substr(0, searched), '\r', [&](const char* carriageReturn) {
         const std::string_view line(start, static_cast<std::size_t>(carriageReturn - start));
-        start = PastLineEnd(carriageReturn, end);
+        start = carriageReturn + 1 + (carriageReturn[1] == '\n');
         taking = take(line);
         return taking;
     });
     if (taking && start < end && !moreMayFollow) {
-        take(std::string_view(start, static_cast<std::size_t>(end - start)));
+        // The last line, ended by a CR in the last byte or by the data.
+        const bool lineEnd = end[-1] == '\r';
+        take(std::string_view(start, static_cast<std::size_t>(end - start) - lineEnd));
         start = end;
     }
     return start;

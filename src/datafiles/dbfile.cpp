@@ -21,20 +21,24 @@ TTableRecordset::TTableRecordset(std::string fileName, std::uint16_t mode) : Fil
 
 const TTableRecord* TTableRecordset::First() {
     // The values point into the buffers of the file about to be read again.
-    Values.clear();
+    Values = {};
     File.Close();
     if (!File.Open(FileName)) return nullptr;
-    const bool headerRead = File.ReadBlock(Values);
-    Names = CopyOfRecord(Values);
-    Values.clear();
+    const bool headerRead = File.ReadBlock();
+    Names = CopyOfRecord(File.Lines());
     if (!headerRead) return nullptr;
-    if (!File.ReadBlock(Values)) return nullptr;
-    return &Values;
+    return ReadRecord();
 }
 
 const TTableRecord* TTableRecordset::Next() {
     if (Eof()) return nullptr;
-    return File.ReadBlock(Values) ? &Values : nullptr;
+    return ReadRecord();
+}
+
+const TTableRecord* TTableRecordset::ReadRecord() {
+    const bool read = File.ReadBlock();
+    Values = File.Lines();
+    return read ? &Values : nullptr;
 }
 
 bool TTableRecordset::Eof() { return File.Eof(); }

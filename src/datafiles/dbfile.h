@@ -5,14 +5,13 @@
 #include <span>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "datafiles/TableBlocks.h"
 #include "toolkit/StringList.h"
 
 // One record as the record set delivers it: its values, views into the
 // record set's read buffer.
-using TTableRecord = std::vector<std::string_view>;
+using TTableRecord = std::span<const std::string_view>;
 
 // The values as strings of their own, for a caller that keeps a record.
 TStringList CopyOfRecord(std::span<const std::string_view> values);
@@ -37,6 +36,9 @@ public:
     std::string_view ValueAt(int index) const;
 
 private:
+    // The next block as the current record; nullptr when none was read.
+    const TTableRecord* ReadRecord();
+
     std::string FileName;
     TTableBlocks File;
     TStringList Names;

@@ -51,6 +51,13 @@ inline const std::string kHeaderBlock = "a\r\n\t\r\n";
 inline const std::string kFillToBoundary(TBufferedFile::BlockSize - kHeaderBlock.size() - 1, 'y');
 inline const std::string kFillToLineEndAtBoundary(kFillToBoundary.size() - 1, 'w');
 inline const std::string kLongerThanABlock(2 * TBufferedFile::BlockSize + 5, 'z');
+// More values than a record of the menu's tables ever has, so that the room
+// for a block's lines must grow.
+inline const Lines kManyValues = [] {
+    Lines values;
+    for (int i = 0; i < 100; ++i) values.push_back("v" + std::to_string(i));
+    return values;
+}();
 
 inline const std::vector<LayoutCase> kTableLayouts = {
     LayoutCase{"AsWritten",
@@ -97,6 +104,9 @@ inline const std::vector<LayoutCase> kTableLayouts = {
     LayoutCase{"EndOfDataByteStartsABlock",
                kHeaderBlock + kFillToBoundary + "\r" + "\x1A" + "more",
                {{"a"}, {{kFillToBoundary}}}},
+    LayoutCase{"ManyValuesInABlock",
+               TableBytes({"a"}, {{"1"}, kManyValues, {"2"}}),
+               {{"a"}, {{"1"}, kManyValues, {"2"}}}},
     LayoutCase{"LineLongerThanABlock",
                TableBytes({"a"}, {{kLongerThanABlock, "b"}}),
                {{"a"}, {{kLongerThanABlock, "b"}}}}};
