@@ -1,6 +1,7 @@
 #include "datafiles/FileBytes.h"
 
 #include <algorithm>
+#include <cerrno>
 
 #if defined(__linux__)
 #include <sys/mman.h>
@@ -13,6 +14,14 @@ namespace {
 
 // Read a piece at a time, so that a failure keeps the data before it.
 constexpr std::size_t kReadPiece = 16 * TBufferedFile::BlockSize;
+
+// A kernel that does not know the advice (EINVAL) or the call (ENOSYS) brings
+// the pages in as they are touched, as it always did. Any other failure means
+// part of the file cannot be read, a damaged sector or a file now shorter than
+// its mapping, and touching that part would kill the program.
+bool PagesReadable(int faultInError) {
+    return faultInError == 0 || faultInError == EINVAL || faultInError == ENOSYS;
+}
 
 }  // namespace
 
@@ -40,16 +49,26 @@ bool TFileBytes::Open(const std::string& fileName) {
 bool TFileBytes::Map(const std::string& fileName, std::size_t size) {
     Mapped.setFileName(QFile::decodeName(fileName.c_str()));
     if (!Mapped.open(QIODevice::ReadOnly)) return false;
-    const uchar* bytes = Mapped.map(0, static_cast<qint64>(size));
+    uchar* bytes = Mapped.map(0, static_cast<qint64>(size));
+    if (bytes != nullptr && !PagesReadable(FaultInPages(reinterpret_cast<const char*>(bytes), size))) {
+        // Reading the file meets the failure as an error it can stop at.
+        Mapped.unmap(bytes);
+        bytes = nullptr;
+    }
     // The mapping outlives the open file.
     Mapped.close();
     if (bytes == nullptr) return false;
-#if defined(MADV_POPULATE_READ)
-    // Every byte is read at once anyway: mapping all pages in one call spares
-    // a page fault for each few of them. A system without the call faults
-    // them in as before.
-    madvise(const_cast<uchar*>(bytes), size, MADV_POPULATE_READ);
-#endif
     View = std::string_view(reinterpret_cast<const char*>(bytes), size);
     return true;
+}
+
+int TFileBytes::FaultIn([[maybe_unused]] const char* bytes, [[maybe_unused]] std::size_t size) {
+#if defined(MADV_POPULATE_READ)
+    // Every byte is read at once anyway: mapping all pages in one call spares
+    // a page fault for each few of them.
+    return madvise(const_cast<char*>(bytes), size, MADV_POPULATE_READ) == 0 ? 0 : errno;
+#else
+    // The pages are brought in as they are touched.
+    return 0;
+#endif
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QFile>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -8,10 +9,20 @@
 // A whole file's bytes in memory for as long as this object lives. A large
 // file is mapped: reading 100 MB into fresh memory costs ten times as much,
 // and the bytes are held once either way. A file of up to one read block, or
-// one the system cannot map, is read. The menu only ever reads the files of
-// its disc, so nothing truncates a mapped file under it.
+// one the system cannot map, is read. A mapped file whose pages the system
+// cannot bring in, as from a damaged disc, is read as well, so the failure
+// ends the bytes where a read would instead of killing the program when the
+// page is touched.
 class TFileBytes {
 public:
+    // Brings every page of a mapping in; 0, or the errno of the failure.
+    using TFaultIn = std::function<int(const char* bytes, std::size_t size)>;
+    static int FaultIn(const char* bytes, std::size_t size);
+
+    TFileBytes() = default;
+    // Lets a test stand in for the system bringing the pages in.
+    explicit TFileBytes(TFaultIn faultIn) : FaultInPages(std::move(faultIn)) {}
+
     // False when the file is missing, unreadable or not a regular file. A
     // read that fails part of the way keeps the bytes before the failure.
     bool Open(const std::string& fileName);
@@ -20,6 +31,7 @@ public:
 private:
     bool Map(const std::string& fileName, std::size_t size);
 
+    TFaultIn FaultInPages = FaultIn;
     QFile Mapped;
     std::unique_ptr<char[]> Copy;
     std::string_view View;
