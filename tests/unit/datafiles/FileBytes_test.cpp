@@ -74,9 +74,9 @@ TEST(FileBytesTest, PagesThatCannotComeInAreReadInstead) {
     for (const auto& [name, faultIn] : faultIns) {
         dir.Write("f.bin", bytes);
         int error = 0;
-        TFileBytes file([&](const char* start, std::size_t size) {
+        TFileBytes file([&, &bringIn = faultIn](const char* start, std::size_t size) {
             std::filesystem::resize_file(path, kept);
-            return error = faultIn(start, size);
+            return error = bringIn(start, size);
         });
         ASSERT_TRUE(file.Open(path)) << name;
         if (error == EINVAL) GTEST_SKIP() << "this kernel cannot bring a mapping's pages in at once";
