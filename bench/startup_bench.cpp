@@ -102,7 +102,8 @@ void WaitForEveryPicture() {
     TGroups& groups = groupBar.Groups();
     for (int n = 0; n < groups.Count(); ++n) {
         TGroup& group = *groups.Items(n);
-        ForEachProgramInPictureOrder(group, [&](TProgram& program) { groupBar.Pictures().WaitFor(group, program); });
+        ForEachProgramInPictureOrder(group,
+                                     [&](TProgram& program) { groupBar.Pictures().WaitFor(group, program); });
     }
 }
 
@@ -117,8 +118,8 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (Active && !WaitForReads && (event->type() == QEvent::UpdateRequest || event->type() == QEvent::Expose))
-            return PaintHere(*watched, *event);
+        const bool paintRequest = event->type() == QEvent::UpdateRequest || event->type() == QEvent::Expose;
+        if (Active && !WaitForReads && paintRequest) return PaintHere(*watched, *event);
         if (event->type() == QEvent::WindowActivate && !Active) {
             Active = true;
             if (!WaitForReads) Window.windowHandle()->installEventFilter(this);

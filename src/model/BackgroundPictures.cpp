@@ -46,7 +46,8 @@ void TBackgroundPictures::ReadEverything() {
 }
 
 void TBackgroundPictures::WaitFor(const TGroup& group, const TProgram& program) {
-    const auto read = std::find_if(Reads.begin(), Reads.end(), [&](const auto& pictures) { return pictures->Group == &group; });
+    const auto read =
+        std::find_if(Reads.begin(), Reads.end(), [&](const auto& pictures) { return pictures->Group == &group; });
     if (read == Reads.end()) return;
     const std::vector<TProgram*>& programs = (*read)->Programs;
     const auto place = std::find(programs.begin(), programs.end(), &program);

@@ -24,6 +24,7 @@ struct TDiscIndexLoad {
 
 TDiscIndexLoad LoadDiscIndex(const std::string& fileName);
 
-// The problem part of the load alone, for a caller that needs no lists: the message of the list-index error for the first record lacking "cd" or
+// The problem part of the load alone, for a caller that needs no lists: the
+// message of the list-index error for the first record lacking "cd" or
 // "category"; "" when there is none.
 std::string FindIndexProblem(const TDiscIndex& index);

@@ -105,7 +105,8 @@ void LoadCategoryTable(TGroups& groups, const std::string& dataDirectory, int n)
 
 void LoadProgramPictures(TGroup& group, const std::string& dataDirectory, int n, TLoadWatcher& watcher) {
     TPictureList pictures(ProgramPicturesName(dataDirectory, n), watcher);
-    ForEachProgramInPictureOrder(group, [&pictures](TProgram& program) { pictures.ReadInto(program.Bitmap()); });
+    ForEachProgramInPictureOrder(group,
+                                 [&pictures](TProgram& program) { pictures.ReadInto(program.Bitmap()); });
     pictures.Close();
 }
 

@@ -23,7 +23,7 @@ struct TPagePictures {
     Bitmap SearchButton;
 };
 
-// Made once, by whichever thread asks first.
+// Made once, at the first call.
 const TPagePictures& PagePictures();
 
 // A flat button on a page that shows `picture`, with `hint` as its hint if it has one.

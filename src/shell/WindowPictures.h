@@ -9,5 +9,5 @@ struct TWindowPictures {
     QImage Icon;  // the program's, for the task bar and the window switcher
 };
 
-// Made once, by whichever thread asks first.
+// Made once, at the first call.
 const TWindowPictures& WindowPictures();

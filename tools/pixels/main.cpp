@@ -8,12 +8,20 @@
 #include <cstdio>
 #include <fstream>
 #include <iostream>
+#include <string>
 
 namespace {
 
-// The format the program draws with: 32 bits a pixel, alpha only where the picture has it.
-QImage ReadyPixels(const QImage& picture) {
-    return picture.convertToFormat(picture.hasAlphaChannel() ? QImage::Format_ARGB32 : QImage::Format_RGB32);
+// The format the program draws with: 32 bits a pixel, alpha only where the
+// picture has it; and its name as the generated source spells it.
+struct TReadyFormat {
+    QImage::Format Format;
+    const char* Name;
+};
+
+TReadyFormat ReadyFormatOf(const QImage& picture) {
+    if (picture.hasAlphaChannel()) return {QImage::Format_ARGB32, "QImage::Format_ARGB32"};
+    return {QImage::Format_RGB32, "QImage::Format_RGB32"};
 }
 
 // A string literal is read by the compiler far faster than a list of numbers.
@@ -39,8 +47,8 @@ int main(int argc, char* argv[]) {
     out << "// Made by tools/pixels from the PNG pictures of assets/; not to be edited.\n"
            "#include \"toolkit/BuiltInPicture.h\"\n\n"
            "namespace {\n\n";
-    QStringList names;
-    QList<QImage> pictures;
+    // The table that names the pictures, one entry each, written after them.
+    std::string table = "const TBuiltInPixels kTable[] = {\n";
     for (int i = 2; i < argc; ++i) {
         const QString file = QString::fromLocal8Bit(argv[i]);
         const QImage picture(file);
@@ -48,20 +56,17 @@ int main(int argc, char* argv[]) {
             std::cerr << "pixels: cannot read the picture " << argv[i] << "\n";
             return 1;
         }
-        const QImage ready = ReadyPixels(picture);
-        out << "alignas(16) const char kPixels" << i - 2 << "[] =\n";
+        const TReadyFormat format = ReadyFormatOf(picture);
+        const QImage ready = picture.convertToFormat(format.Format);
+        const std::string pixels = "kPixels" + std::to_string(i - 2);
+        out << "alignas(16) const char " << pixels << "[] =\n";
         WriteBytes(out, ready.constBits(), ready.sizeInBytes());
         out << ";\n\n";
-        names << QFileInfo(file).completeBaseName();
-        pictures << ready;
+        table += "    {\"" + QFileInfo(file).completeBaseName().toStdString() + "\", " +
+                 std::to_string(ready.width()) + ", " + std::to_string(ready.height()) + ", " + format.Name + ", " +
+                 pixels + "},\n";
     }
-    out << "const TBuiltInPixels kTable[] = {\n";
-    for (qsizetype i = 0; i < pictures.size(); ++i) {
-        const QImage& picture = pictures[i];
-        out << "    {\"" << names[i].toStdString() << "\", " << picture.width() << ", " << picture.height()
-            << ", QImage::" << (picture.hasAlphaChannel() ? "Format_ARGB32" : "Format_RGB32") << ", kPixels" << i
-            << "},\n";
-    }
+    out << table;
     out << "};\n\n"
            "}  // namespace\n\n"
            "std::span<const TBuiltInPixels> BuiltInPixels() { return kTable; }\n";
