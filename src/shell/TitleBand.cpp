@@ -1,15 +1,12 @@
 #include "shell/TitleBand.h"
 
+#include "toolkit/Canvas.h"
+
 #include <QFontMetrics>
 
 namespace TitleBand {
 
-QFont CaptionFont() {
-    QFont font(QStringLiteral("Arial"));
-    font.setPixelSize(13);
-    font.setBold(true);
-    return font;
-}
+QFont CaptionFont() { return PageFont(QStringLiteral("Arial"), 13, true); }
 
 int CaptionWidth(const QString& text) { return QFontMetrics(CaptionFont()).horizontalAdvance(text); }
 

@@ -2,6 +2,7 @@
 
 #include "toolkit/Bitmap.h"
 
+#include <QFontDatabase>
 #include <QFontMetrics>
 #include <QPainter>
 
@@ -85,14 +86,20 @@ void TCanvas::DrawTransparent(int x, int y, const Bitmap& picture) {
     painter.drawImage(x, y, picture.DrawableImage());
 }
 
+namespace {
+
+// Asked for a family it does not have, the toolkit has the font configuration
+// sort every font on the system by likeness, once per family: a few
+// milliseconds of the window's start. Asking for the stand-in by name skips that.
+QString InstalledFamily(const QString& family) {
+    static const QStringList installed = QFontDatabase::families();
+    return installed.contains(family, Qt::CaseInsensitive) ? family : QStringLiteral("Liberation Sans");
+}
+
+}  // namespace
+
 QFont PageFont(const QString& family, int pixelSize, bool bold, bool underline) {
-    static const bool substituted = [] {
-        for (const char* name : {"Arial", "MS Sans Serif"})
-            QFont::insertSubstitution(QString::fromLatin1(name), QStringLiteral("Liberation Sans"));
-        return true;
-    }();
-    (void)substituted;
-    QFont font(family);
+    QFont font(InstalledFamily(family));
     font.setPixelSize(pixelSize);
     font.setBold(bold);
     font.setUnderline(underline);

@@ -44,7 +44,8 @@ private:
     QFont TextFont;
 };
 
-// The fonts the pages name, found on this system: "Arial" is metric-compatible
-// Liberation Sans, and so stands in for "MS Sans Serif" too, which keeps every
-// label's text inside the box the page gives it.
+// The fonts the pages name, found on this system. Where the system lacks one,
+// Liberation Sans stands in: it is metric-compatible with "Arial", and standing
+// in for "MS Sans Serif" too keeps every label's text inside the box the page
+// gives it.
 QFont PageFont(const QString& family, int pixelSize, bool bold = false, bool underline = false);
