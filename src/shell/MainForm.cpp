@@ -1,8 +1,7 @@
 #include "shell/MainForm.h"
 
 #include "model/BannerLoader.h"
-#include "model/Caption.h"
-#include "model/GroupLoader.h"
+#include "model/StartFiles.h"
 #include "pages/BannerPresenter.h"
 #include "pages/CategoryPresenter.h"
 #include "pages/GroupsPresenter.h"
@@ -41,15 +40,6 @@ constexpr int kClientHeight = 476;
 constexpr int kStripHeight = 90;
 constexpr int kBarWidth = 58;
 constexpr int kBarHeight = 390;
-
-// For the start-up steps whose failure the user is never told about.
-template <typename Step>
-void Quietly(Step&& step) {
-    try {
-        std::forward<Step>(step)();
-    } catch (const std::exception&) {
-    }
-}
 
 // A plain widget is a mere pane to screen readers; this one is the program's window.
 class TWindowAccessible : public QAccessibleWidget {
@@ -128,11 +118,12 @@ void TMainForm::FormCreate() {
         CreateTitlebar();
         CreateBannerPresenter();
     });
+    StartFiles = std::make_unique<TStartFiles>(Variables().DataDirectory);
 }
 
 void TMainForm::FormActivate() {
-    Quietly([this] { LoadCaption(); });
-    Quietly([this] { LoadGroups(); });
+    LoadCaption();
+    LoadGroups();
     TGroupsPresenter& groupBar = TGroupsPresenter::Instance();
     groupBar.Pictures().Prepare(groupBar.Groups(), Variables().DataDirectory);
     if (Repository != nullptr) {
@@ -225,8 +216,7 @@ void TMainForm::bannerImageMouseMove(QObject* sender, TShiftState shift, int x, 
 
 // A file without a first line leaves the built-in caption.
 void TMainForm::LoadCaption() {
-    if (const std::optional<std::string> caption = ReadCaption(Variables().DataDirectory + "caption.txt"))
-        ShowCaption(DecodeText(*caption));
+    if (const std::optional<std::string> caption = StartFiles->TakeCaption()) ShowCaption(DecodeText(*caption));
 }
 
 void TMainForm::CreateTitlebar() {
@@ -251,6 +241,4 @@ void TMainForm::LoadBanners(TBanners& banners) { ::LoadBanners(banners, Variable
 
 void TMainForm::LoadIndex() { IndexPresenter->LoadIndex(Variables().DataDirectory + "index.tbl"); }
 
-void TMainForm::LoadGroups() {
-    LoadGroupsWithoutPictures(TGroupsPresenter::Instance().Groups(), Variables().DataDirectory);
-}
+void TMainForm::LoadGroups() { StartFiles->TakeGroups(TGroupsPresenter::Instance().Groups()); }

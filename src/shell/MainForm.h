@@ -14,6 +14,7 @@ class TCategoryPresenter;
 class TIndexPresenter;
 class TBanners;
 class TPictureControl;
+class TStartFiles;
 class TWindowTimer;
 class TfrmRepository;
 
@@ -44,6 +45,7 @@ public:
     void bannerImageMouseUp(QObject* sender, TMouseButton button, TShiftState shift, int x, int y);
     void bannerImageMouseMove(QObject* sender, TShiftState shift, int x, int y);
 
+    // This and LoadGroups take what was read while the window was made.
     void LoadCaption();
     void ShowCaption(const QString& caption);
     void CreateTitlebar();
@@ -82,5 +84,6 @@ private:
     std::unique_ptr<TCategoryPresenter> CategoryPresenter;
     std::unique_ptr<TIndexPresenter> IndexPresenter;
     TfrmRepository* Repository = nullptr;
+    std::unique_ptr<TStartFiles> StartFiles;
     bool Activated = false;
 };

@@ -49,6 +49,11 @@ public:
         Entries.erase(Entries.begin() + from);
         Entries.insert(Entries.begin() + to, std::move(item));
     }
+    // Every item of `other`, in its order, moves to the end of this list.
+    void TakeAll(TOwnedList& other) {
+        for (auto& entry : other.Entries) Entries.push_back(std::move(entry));
+        other.Entries.clear();
+    }
     void Clear() {
         while (!Entries.empty()) Entries.pop_back();
     }
