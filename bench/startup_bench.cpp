@@ -5,14 +5,17 @@
 //                                              linked in as its index
 //     bench_startup bare                       a bare frameless window: prints the time
 //                                              of its first frame once it is active, ends
+//     bench_startup bare-quits                 the same window, quitting as an application
+//                                              does once that frame is out
 //     bench_startup menu                       the menu in the current directory: the same
 //                                              for its first frame once start-up is done
 //     bench_startup menu-with-index            the menu, ending normally once the index
 //                                              and every picture are in too (for its
 //                                              peak memory)
-//     bench_startup first-frames RUNS          starts `bare` and `menu` in turn RUNS times
-//                                              each and prints how long each took from its
-//                                              start to its first frame
+//     bench_startup first-frames RUNS          starts `bare`, `bare-quits` and `menu` in
+//                                              turn RUNS times each and prints how long each
+//                                              took from its start to its first frame, or
+//                                              for `bare-quits` to its end
 //     bench_startup scroller INDEX-FILE        the time of scroller presses on the index
 //                                              page listing every record of INDEX-FILE
 #include "app/HeadStart.h"
@@ -107,12 +110,22 @@ void WaitForEveryPicture() {
     }
 }
 
-// Ends the program at the first frame `window` paints once it has been activated:
-// for the menu, start-up's last steps run on that activation. The window is
-// asked for that frame, since a bare window has nothing new to paint then.
+// What the program does at its first frame once the window has been activated.
+enum class TAtFirstFrame {
+    PrintTimeAndLeave,
+    Quit,
+    // The menu goes on until its index and every picture are read.
+    QuitOnceEverythingIsRead,
+};
+
+// Watches for the first frame `window` paints once it has been activated: for
+// the menu, start-up's last steps run on that activation. The window is asked
+// for that frame, since a bare window has nothing new to paint then.
 class FirstFrame : public QObject {
 public:
-    FirstFrame(QWidget& window, bool waitForReads) : Window(window), WaitForReads(waitForReads) {
+    FirstFrame(QWidget& window, TAtFirstFrame then)
+        : Window(window), WaitForReads(then == TAtFirstFrame::QuitOnceEverythingIsRead),
+          PrintTime(then == TAtFirstFrame::PrintTimeAndLeave) {
         window.installEventFilter(this);
     }
 
@@ -145,7 +158,8 @@ private:
     // sent, before any work queued behind it.
     bool PaintHere(QObject& watched, QEvent& event) {
         watched.event(&event);
-        if (Painted) {
+        if (Painted && !PrintTime) QCoreApplication::quit();
+        if (Painted && PrintTime) {
             // What comes after the first frame is not timed: leave without tearing down.
             std::printf("%lld\n", static_cast<long long>(MonotonicNanoseconds()));
             std::fflush(stdout);
@@ -156,65 +170,79 @@ private:
 
     QWidget& Window;
     bool WaitForReads;
+    bool PrintTime;
     bool Active = false;
     bool Painted = false;
 };
 
-int Bare(int argc, char* argv[]) {
+int Bare(int argc, char* argv[], TAtFirstFrame then) {
     QApplication application(argc, argv);
     QWidget window(nullptr, Qt::FramelessWindowHint);
     window.setFixedSize(640, 476);
-    FirstFrame end(window, false);
+    FirstFrame end(window, then);
     window.show();
     window.activateWindow();
     return QApplication::exec();
 }
 
 // As the program's own start makes the window.
-int Menu(int argc, char* argv[], bool waitForReads) {
+int Menu(int argc, char* argv[], TAtFirstFrame then) {
     THeadStart headStart;
     QApplication application(argc, argv);
     headStart.ApplicationMade();
     const TMenuWindows windows;
-    FirstFrame end(windows.MainForm(), waitForReads);
+    FirstFrame end(windows.MainForm(), then);
     windows.MainForm().ShowCentred();
     return QApplication::exec();
 }
 
-// Milliseconds from the start of `program mode` to the first frame it reports.
-double FirstFrameAfterStart(const QString& program, const QString& mode) {
+// Milliseconds from the start of `program mode` to the first frame it reports,
+// or to its end when it reports none.
+double TimeAfterStart(const QString& program, const QString& mode) {
     QProcess child;
     const std::int64_t started = MonotonicNanoseconds();
     child.start(program, {mode});
     if (!child.waitForFinished(30000)) return -1;
-    const std::int64_t frame = child.readAllStandardOutput().trimmed().toLongLong();
-    return static_cast<double>(frame - started) / 1e6;
+    const std::int64_t ended = MonotonicNanoseconds();
+    const QByteArray printed = child.readAllStandardOutput().trimmed();
+    return static_cast<double>((printed.isEmpty() ? ended : printed.toLongLong()) - started) / 1e6;
 }
 
-void PrintSummary(const char* name, std::vector<double> times) {
-    std::sort(times.begin(), times.end());
+struct TTimes {
+    const char* Name;
+    std::vector<double> Runs;
+    double Median() const { return Runs[Runs.size() / 2]; }
+    double Least() const { return Runs.front(); }
+};
+
+void PrintSummary(TTimes& times) {
+    std::sort(times.Runs.begin(), times.Runs.end());
     double sum = 0;
-    for (double time : times) sum += time;
-    std::printf("%-6s first frame: mean %6.1f ms, median %6.1f ms, min %6.1f ms, max %6.1f ms\n", name,
-                sum / static_cast<double>(times.size()), times[times.size() / 2], times.front(), times.back());
+    for (double time : times.Runs) sum += time;
+    std::printf("%-32s mean %6.1f ms, median %6.1f ms, min %6.1f ms, max %6.1f ms\n", times.Name,
+                sum / static_cast<double>(times.Runs.size()), times.Median(), times.Least(), times.Runs.back());
+}
+
+void PrintRatio(const TTimes& menu, const TTimes& bare) {
+    std::printf("%s / %s: %.2f by the medians, %.2f by the minima\n", menu.Name, bare.Name,
+                menu.Median() / bare.Median(), menu.Least() / bare.Least());
 }
 
 int FirstFrames(int argc, char* argv[], int runs) {
     QCoreApplication application(argc, argv);
     const QString self = QCoreApplication::applicationFilePath();
-    std::vector<double> bare;
-    std::vector<double> menu;
-    // In turn, so a busy moment of the machine falls on both alike.
+    TTimes bare{"bare window's first frame", {}};
+    TTimes bareQuits{"bare window that shows and quits", {}};
+    TTimes menu{"menu's first frame", {}};
+    // In turn, so a busy moment of the machine falls on all alike.
     for (int i = 0; i < runs; ++i) {
-        bare.push_back(FirstFrameAfterStart(self, QStringLiteral("bare")));
-        menu.push_back(FirstFrameAfterStart(self, QStringLiteral("menu")));
+        bare.Runs.push_back(TimeAfterStart(self, QStringLiteral("bare")));
+        bareQuits.Runs.push_back(TimeAfterStart(self, QStringLiteral("bare-quits")));
+        menu.Runs.push_back(TimeAfterStart(self, QStringLiteral("menu")));
     }
-    PrintSummary("bare", bare);
-    PrintSummary("menu", menu);
-    std::sort(bare.begin(), bare.end());
-    std::sort(menu.begin(), menu.end());
-    std::printf("menu / bare: %.2f by the medians, %.2f by the minima\n", menu[menu.size() / 2] / bare[bare.size() / 2],
-                menu.front() / bare.front());
+    for (TTimes* times : {&bare, &bareQuits, &menu}) PrintSummary(*times);
+    PrintRatio(menu, bareQuits);
+    PrintRatio(menu, bare);
     return 0;
 }
 
@@ -249,13 +277,14 @@ int Scroller(int argc, char* argv[], const std::string& indexFile) {
 int main(int argc, char* argv[]) {
     const std::string command = argc >= 2 ? argv[1] : "";
     if (command == "make-disc" && argc == 4) return MakeDisc(argc, argv, argv[2], argv[3]);
-    if (command == "bare") return Bare(argc, argv);
-    if (command == "menu") return Menu(argc, argv, false);
-    if (command == "menu-with-index") return Menu(argc, argv, true);
+    if (command == "bare") return Bare(argc, argv, TAtFirstFrame::PrintTimeAndLeave);
+    if (command == "bare-quits") return Bare(argc, argv, TAtFirstFrame::Quit);
+    if (command == "menu") return Menu(argc, argv, TAtFirstFrame::PrintTimeAndLeave);
+    if (command == "menu-with-index") return Menu(argc, argv, TAtFirstFrame::QuitOnceEverythingIsRead);
     if (command == "scroller" && argc == 3) return Scroller(argc, argv, argv[2]);
     if (command == "first-frames" && argc == 3) return FirstFrames(argc, argv, std::atoi(argv[2]));
     std::fprintf(stderr,
-                 "usage: bench_startup make-disc DIR INDEX-FILE | bare | menu | menu-with-index | first-frames RUNS | "
-                 "scroller INDEX-FILE\n");
+                 "usage: bench_startup make-disc DIR INDEX-FILE | bare | bare-quits | menu | menu-with-index | "
+                 "first-frames RUNS | scroller INDEX-FILE\n");
     return 2;
 }
