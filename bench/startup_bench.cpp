@@ -208,6 +208,7 @@ double TimeAfterStart(const QString& program, const QString& mode) {
     return static_cast<double>((printed.isEmpty() ? ended : printed.toLongLong()) - started) / 1e6;
 }
 
+// The times of one program's runs, in order from the shortest once all are in.
 struct TTimes {
     const char* Name;
     std::vector<double> Runs;
@@ -215,8 +216,7 @@ struct TTimes {
     double Least() const { return Runs.front(); }
 };
 
-void PrintSummary(TTimes& times) {
-    std::sort(times.Runs.begin(), times.Runs.end());
+void PrintSummary(const TTimes& times) {
     double sum = 0;
     for (double time : times.Runs) sum += time;
     std::printf("%-32s mean %6.1f ms, median %6.1f ms, min %6.1f ms, max %6.1f ms\n", times.Name,
@@ -240,7 +240,10 @@ int FirstFrames(int argc, char* argv[], int runs) {
         bareQuits.Runs.push_back(TimeAfterStart(self, QStringLiteral("bare-quits")));
         menu.Runs.push_back(TimeAfterStart(self, QStringLiteral("menu")));
     }
-    for (TTimes* times : {&bare, &bareQuits, &menu}) PrintSummary(*times);
+    for (TTimes* times : {&bare, &bareQuits, &menu}) {
+        std::sort(times->Runs.begin(), times->Runs.end());
+        PrintSummary(*times);
+    }
     PrintRatio(menu, bareQuits);
     PrintRatio(menu, bare);
     return 0;
