@@ -124,8 +124,7 @@ enum class TAtFirstFrame {
 class FirstFrame : public QObject {
 public:
     FirstFrame(QWidget& window, TAtFirstFrame then)
-        : Window(window), WaitForReads(then == TAtFirstFrame::QuitOnceEverythingIsRead),
-          PrintTime(then == TAtFirstFrame::PrintTimeAndLeave) {
+        : Window(window), Then(then), WaitForReads(then == TAtFirstFrame::QuitOnceEverythingIsRead) {
         window.installEventFilter(this);
     }
 
@@ -158,8 +157,8 @@ private:
     // sent, before any work queued behind it.
     bool PaintHere(QObject& watched, QEvent& event) {
         watched.event(&event);
-        if (Painted && !PrintTime) QCoreApplication::quit();
-        if (Painted && PrintTime) {
+        if (Painted && Then == TAtFirstFrame::Quit) QCoreApplication::quit();
+        if (Painted && Then == TAtFirstFrame::PrintTimeAndLeave) {
             // What comes after the first frame is not timed: leave without tearing down.
             std::printf("%lld\n", static_cast<long long>(MonotonicNanoseconds()));
             std::fflush(stdout);
@@ -169,8 +168,8 @@ private:
     }
 
     QWidget& Window;
+    TAtFirstFrame Then;
     bool WaitForReads;
-    bool PrintTime;
     bool Active = false;
     bool Painted = false;
 };

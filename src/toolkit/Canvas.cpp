@@ -78,12 +78,12 @@ QColor TCanvas::Pixel(int x, int y) const {
 void TCanvas::Draw(int x, int y, const QImage& image) {
     QPainter painter(&Picture);
     painter.setCompositionMode(QPainter::CompositionMode_Source);
-    QImage opaque = image.hasAlphaChannel() ? image.convertToFormat(QImage::Format_RGB32) : image;
-    // In the canvas's own format the painter copies the rows. Another format,
-    // such as a 24-bit picture's, it converts span by span, and spreads a tall
-    // picture over helper threads that it starts on first use.
-    if (opaque.format() != Picture.format()) opaque.convertTo(Picture.format());
-    painter.drawImage(x, y, opaque);
+    // In 32 bits without alpha, the canvas's format, the picture is drawn opaque
+    // and the painter copies its rows. Another format, such as a 24-bit
+    // picture's, it would convert span by span, and spread a tall picture over
+    // helper threads that it starts on first use.
+    const bool ready = image.format() == QImage::Format_RGB32;
+    painter.drawImage(x, y, ready ? image : image.convertToFormat(QImage::Format_RGB32));
 }
 
 void TCanvas::DrawTransparent(int x, int y, const Bitmap& picture) {
