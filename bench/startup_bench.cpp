@@ -257,12 +257,14 @@ int Scroller(int argc, char* argv[], const std::string& indexFile) {
     TIndexPresenter presenter(page);
     presenter.LoadIndex(indexFile);
     presenter.Show();
-    // Page down to the end and back up, each press timed with its redraw.
+    // Page after page down, each press on the track below the thumb timed
+    // with its redraw. A page is a few rows of a million, so the thumb stays
+    // at the top, where a press would fall on it and do nothing.
     std::vector<double> times;
     for (int i = 0; i < 400; ++i) {
         QElapsedTimer timer;
         timer.start();
-        presenter.ScrollerClick(i < 200 ? 300 : 100);
+        presenter.ScrollerClick(300);
         times.push_back(static_cast<double>(timer.nsecsElapsed()) / 1e6);
     }
     std::sort(times.begin(), times.end());
