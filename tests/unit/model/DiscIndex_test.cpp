@@ -102,6 +102,44 @@ TEST(DiscIndexTest, RowBytesAreTheRecordAsTheFileHoldsIt) {
     EXPECT_EQ(index.RowBytes(2), "3\r\nxy");
 }
 
+// A large file's end of data is looked for in two halves at once; a byte in
+// either ends the data where it stands, one in the first half also before
+// the whole second half.
+TEST(DiscIndexTest, ALargeFileEndsAtItsFirstEndOfDataByteInEitherHalf) {
+    constexpr int kRecords = 50'000;  // of 105 bytes each: above 4 MB
+    // The same length for each, so where each record starts is known.
+    const auto title = [](int record) {
+        const std::string number = std::to_string(record);
+        return std::string(5 - number.size(), '0') + number + std::string(95, 'x');
+    };
+    std::vector<std::vector<std::string>> records;
+    for (int i = 0; i < kRecords; ++i) records.push_back({title(i)});
+    const std::string whole = TableBytes({"title"}, records);
+    const std::size_t headerBytes = TableBytes({"title"}, {}).size();
+    const std::size_t recordBytes = (whole.size() - headerBytes) / kRecords;
+    // The byte replaces the first byte of a record: the records before it are whole.
+    const auto endingAt = [&](int record) {
+        std::string bytes = whole;
+        bytes[headerBytes + recordBytes * static_cast<std::size_t>(record)] = '\x1A';
+        bytes[bytes.size() - 10] = '\x1A';
+        return bytes;
+    };
+    struct Case {
+        const char* Name;
+        std::string Bytes;
+        int Rows;
+    };
+    for (const Case& c :
+         {Case{"in the first half", endingAt(1'000), 1'000},
+          Case{"just before the middle", endingAt(kRecords / 2 - 1), kRecords / 2 - 1},
+          Case{"in the second half", endingAt(40'000), 40'000}, Case{"none", whole, kRecords}}) {
+        TempDataDir dir;
+        const TDiscIndex index = ReadIndex(dir, c.Bytes);
+        ASSERT_EQ(index.RowCount(), c.Rows) << c.Name;
+        EXPECT_EQ(index.Value(c.Rows - 1, 0), title(c.Rows - 1)) << c.Name;
+    }
+}
+
 TEST(DiscIndexTest, ARowOutsideTheIndexIsAListIndexError) {
     TempDataDir dir;
     const TDiscIndex index = ReadIndex(dir, TableBytes({"cd"}, {{"1"}}));
