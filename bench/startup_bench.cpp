@@ -123,24 +123,23 @@ enum class TAtFirstFrame {
 // for that frame, since a bare window has nothing new to paint then.
 class FirstFrame : public QObject {
 public:
-    FirstFrame(QWidget& window, TAtFirstFrame then)
-        : Window(window), Then(then), WaitForReads(then == TAtFirstFrame::QuitOnceEverythingIsRead) {
+    FirstFrame(QWidget& window, TAtFirstFrame then) : Window(window), Then(then) {
         window.installEventFilter(this);
     }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         const bool paintRequest = event->type() == QEvent::UpdateRequest || event->type() == QEvent::Expose;
-        if (Active && !WaitForReads && paintRequest) return PaintHere(*watched, *event);
+        if (Active && !WaitsForReads() && paintRequest) return PaintHere(*watched, *event);
         if (event->type() == QEvent::WindowActivate && !Active) {
             Active = true;
-            if (!WaitForReads) Window.windowHandle()->installEventFilter(this);
+            if (!WaitsForReads()) Window.windowHandle()->installEventFilter(this);
             Window.update();
         }
         if (event->type() == QEvent::Paint && Active && !Painted) {
             Painted = true;
             // Behind the menu's own work after its first frame, which starts the reads.
-            if (WaitForReads)
+            if (WaitsForReads())
                 RunAfterPendingPaints(Window, [] {
                     QThreadPool::globalInstance()->waitForDone();
                     QCoreApplication::processEvents();
@@ -152,6 +151,8 @@ protected:
     }
 
 private:
+    bool WaitsForReads() const { return Then == TAtFirstFrame::QuitOnceEverythingIsRead; }
+
     // The requests to paint, the window's own and its native window's, are
     // carried out here, so the time is taken the moment the frame is painted and
     // sent, before any work queued behind it.
@@ -169,7 +170,6 @@ private:
 
     QWidget& Window;
     TAtFirstFrame Then;
-    bool WaitForReads;
     bool Active = false;
     bool Painted = false;
 };
