@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <algorithm>
 #include <array>
+#include <span>
 #include <vector>
 
 #include "datafiles/ByteScan.h"
@@ -14,6 +15,8 @@ namespace {
 // Lines are gathered in the code page and decoded a batch at a time: one
 // decode per value would cost more than the search.
 constexpr std::size_t kBatch = 64 * 1024;
+// The records of so many rows are asked for at once, before their values are read.
+constexpr std::size_t kRowsAhead = 64;
 
 class TResultWriter {
 public:
@@ -72,9 +75,14 @@ int RunSearch(const TIndexQuery& query, const std::string& indexFile, std::ostre
         return field < 0 ? std::string_view() : values[static_cast<std::size_t>(field)];
     };
     TResultWriter writer(out);
-    for (const int row : SearchIndex(index, query)) {
-        index.RowValues(row, values);
-        writer.WriteLine({valueOf(fields[0]), valueOf(fields[1]), valueOf(fields[2])});
+    const std::vector<int> rows = SearchIndex(index, query);
+    for (std::size_t first = 0; first < rows.size(); first += kRowsAhead) {
+        const auto batch = std::span(rows).subspan(first, std::min(kRowsAhead, rows.size() - first));
+        index.Prefetch(batch);
+        for (const int row : batch) {
+            index.RowValues(row, values);
+            writer.WriteLine({valueOf(fields[0]), valueOf(fields[1]), valueOf(fields[2])});
+        }
     }
     return 0;
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <thread>
 
 #if defined(__linux__)
 #include <sys/mman.h>
@@ -14,6 +15,8 @@ namespace {
 
 // Read a piece at a time, so that a failure keeps the data before it.
 constexpr std::size_t kReadPiece = 16 * TBufferedFile::BlockSize;
+// From so many bytes on, a file is read in two halves at once.
+constexpr std::size_t kBytesOnTwoThreads = std::size_t{4} << 20;
 
 // A kernel that does not know the advice (EINVAL) or the call (ENOSYS) brings
 // the pages in as they are touched, as it always did. Any other failure means
@@ -23,27 +26,50 @@ bool PagesReadable(int faultInError) {
     return faultInError == 0 || faultInError == EINVAL || faultInError == ENOSYS;
 }
 
-}  // namespace
-
-bool TFileBytes::Open(const std::string& fileName) {
-    TBufferedFile file;
-    if (!file.Open(fileName)) return false;
-    const auto size = static_cast<std::size_t>(file.Remaining());
-    if (size > TBufferedFile::BlockSize && Map(fileName, size)) return true;
-
-    Copy = std::make_unique_for_overwrite<char[]>(size);
-    std::size_t done = 0;
+// Reads bytes [from, to) of the file into the same places of `bytes`;
+// returns how many of them came before the file ended or a read failed.
+std::size_t ReadStretch(const TBufferedFile& file, char* bytes, std::size_t from, std::size_t to) {
+    std::size_t done = from;
     try {
-        while (done < size) {
-            const std::size_t read = file.ReadUpTo(Copy.get() + done, std::min(kReadPiece, size - done));
+        while (done < to) {
+            const std::size_t read = file.ReadAt(bytes + done, std::min(kReadPiece, to - done), done);
             if (read == 0) break;
             done += read;
         }
     } catch (const EInOutError&) {
         // What was read before the failure still counts.
     }
-    View = std::string_view(Copy.get(), done);
+    return done - from;
+}
+
+}  // namespace
+
+bool TFileBytes::Open(const std::string& fileName) {
+    TBufferedFile file;
+    if (!file.Open(fileName)) return false;
+    const auto size = static_cast<std::size_t>(file.Remaining());
+    if (size > TBufferedFile::BlockSize && LargeFiles == TLargeFiles::Map && Map(fileName, size)) return true;
+    Read(file, size);
     return true;
+}
+
+void TFileBytes::Read(const TBufferedFile& file, std::size_t size) {
+    Copy.resize(size);
+    std::size_t done = 0;
+    if (size < kBytesOnTwoThreads) {
+        done = ReadStretch(file, Copy.data(), 0, size);
+    } else {
+        // Copying the bytes in is most of the read of a large file that the
+        // system holds already: the second half is read on a thread of its own meanwhile.
+        const std::size_t half = size / 2;
+        std::size_t secondHalfDone = 0;
+        std::thread helper([&] { secondHalfDone = ReadStretch(file, Copy.data(), half, size); });
+        done = ReadStretch(file, Copy.data(), 0, half);
+        helper.join();
+        // Bytes after a failure in the first half are not the file's next ones.
+        if (done == half) done += secondHalfDone;
+    }
+    View = std::string_view(Copy.data(), done);
 }
 
 bool TFileBytes::Map(const std::string& fileName, std::size_t size) {

@@ -1,38 +1,15 @@
 #include "model/DiscIndex.h"
 
 #include <algorithm>
-#include <thread>
 
 #include "datafiles/TableLines.h"
 #include "toolkit/Errors.h"
-
-namespace {
-
-// From so many bytes on, the end of the data is looked for on two threads.
-constexpr std::size_t kBytesOnTwoThreads = std::size_t{4} << 20;
-
-// The data of a whole file's bytes. This first look at every byte costs
-// most of a large index's read where the system maps each page of a mapped
-// file on its first touch, as some virtual machines do: two threads, each
-// looking at one half, take about two thirds of the time of one.
-std::string_view DataOfFile(std::string_view bytes) {
-    if (bytes.size() < kBytesOnTwoThreads) return DataOf(bytes);
-    const std::size_t half = bytes.size() / 2;
-    std::string_view secondHalf;
-    std::thread helper([&] { secondHalf = DataOf(bytes.substr(half)); });
-    const std::string_view firstHalf = DataOf(bytes.substr(0, half));
-    helper.join();
-    // An end-of-data byte in the first half ends the data there, whatever follows.
-    return firstHalf.size() < half ? firstHalf : bytes.substr(0, half + secondHalf.size());
-}
-
-}  // namespace
 
 TDiscIndex TDiscIndex::Read(const std::string& fileName) {
     TDiscIndex index;
     index.File = std::make_unique<TFileBytes>();
     if (!index.File->Open(fileName)) return index;
-    index.Data = DataOfFile(index.File->Bytes());
+    index.Data = DataOf(index.File->Bytes());
 
     const char* const firstRecord = ReadBlock(index.Data, [&](std::string_view name) {
         index.Names.Add(std::string(name));
@@ -52,6 +29,13 @@ TDiscIndex TDiscIndex::Read(const std::string& fileName) {
             index.ShortRows.push_back({row, values});
     }
     return index;
+}
+
+void TDiscIndex::Prefetch(std::span<const int> rows) const {
+    // Where the records start first, then their bytes: the waits overlap
+    // rather than follow one another.
+    for (const int row : rows) __builtin_prefetch(&RecordStarts[static_cast<std::size_t>(row)]);
+    for (const int row : rows) __builtin_prefetch(Data.data() + RecordStarts[static_cast<std::size_t>(row)]);
 }
 
 int TDiscIndex::FirstRowShorterThan(int count) const {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "datafiles/FileBytes.h"
+#include "datafiles/LargeMemory.h"
 #include "toolkit/StringList.h"
 
 // The index of the programs of many discs ("index.tbl"), held compactly: the
@@ -48,6 +49,10 @@ public:
         const auto start = static_cast<std::size_t>(row);
         return record.substr(0, RecordStarts[start + 1] - RecordStarts[start]);
     }
+    // Asks the processor to bring in the records of these rows: taken in a
+    // sorted order, as good as random, each record is otherwise a wait for
+    // memory of its own.
+    void Prefetch(std::span<const int> rows) const;
     // The first row with fewer than `count` values; -1 when none. Known from
     // the read, without a look at any record.
     int FirstRowShorterThan(int count) const;
@@ -62,7 +67,7 @@ private:
     std::unique_ptr<TFileBytes> File;
     std::string_view Data;  // the file's bytes up to the end of the data
     TStringList Names;
-    std::vector<std::size_t> RecordStarts;  // offsets into Data
+    std::vector<std::size_t, TLargeAllocator<std::size_t>> RecordStarts;  // offsets into Data
     // Each row with fewer values than every row before it: the first row
     // shorter than any count is one of these, and they are few.
     struct TShortRow {
