@@ -20,7 +20,10 @@ namespace {
 
 // All texts decoded in one go, CR between them (a value never holds one).
 std::vector<QStringView> DecodeAll(std::span<const std::string_view> texts, QString& storage) {
+    std::size_t bytes = texts.size();
+    for (const std::string_view text : texts) bytes += text.size();
     std::string joined;
+    joined.reserve(bytes);
     for (const std::string_view text : texts) {
         joined += text;
         joined += '\r';
@@ -49,20 +52,26 @@ bool SortKeysIgnoreCase() {
     return agree;
 }
 
-// The rank of each text: 0 for the first in order, texts held equal sharing one.
+// The rank of each text from the texts in order: 0 for the first, texts held
+// equal sharing one.
+template <typename Compare>
+std::vector<std::uint32_t> RanksOfSorted(std::span<const std::uint32_t> order, Compare compare) {
+    std::vector<std::uint32_t> ranks(order.size());
+    std::uint32_t rank = 0;
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        if (i > 0 && compare(order[i - 1], order[i]) != 0) ++rank;
+        ranks[order[i]] = rank;
+    }
+    return ranks;
+}
+
 template <typename Compare>
 std::vector<std::uint32_t> RanksBy(std::size_t count, Compare compare) {
     std::vector<std::uint32_t> order(count);
     std::iota(order.begin(), order.end(), 0U);
     std::sort(order.begin(), order.end(),
               [&](std::uint32_t a, std::uint32_t b) { return compare(a, b) < 0; });
-    std::vector<std::uint32_t> ranks(count);
-    std::uint32_t rank = 0;
-    for (std::size_t i = 0; i < count; ++i) {
-        if (i > 0 && compare(order[i - 1], order[i]) != 0) ++rank;
-        ranks[order[i]] = rank;
-    }
-    return ranks;
+    return RanksOfSorted(order, compare);
 }
 
 // Keys for so many texts at a time: a key is a hundred bytes or so, and a
@@ -100,6 +109,23 @@ std::vector<QCollatorSortKey> KeysOf(std::span<const std::string_view> texts) {
     helper.join();
     std::move(secondHalf.begin(), secondHalf.end(), std::back_inserter(keys));
     return keys;
+}
+
+// The ranks of texts by their keys. A compare of two keys is a wait for
+// memory more than work: from kKeysOnTwoThreads keys on, half of them are
+// sorted on a thread of its own meanwhile, and the halves merged.
+std::vector<std::uint32_t> RanksByKeys(const std::vector<QCollatorSortKey>& keys) {
+    const auto compare = [&](std::uint32_t a, std::uint32_t b) { return keys[a].compare(keys[b]); };
+    if (keys.size() < kKeysOnTwoThreads) return RanksBy(keys.size(), compare);
+    const auto less = [&](std::uint32_t a, std::uint32_t b) { return compare(a, b) < 0; };
+    std::vector<std::uint32_t> order(keys.size());
+    std::iota(order.begin(), order.end(), 0U);
+    const auto middle = order.begin() + static_cast<std::ptrdiff_t>(order.size() / 2);
+    std::thread helper([&] { std::sort(middle, order.end(), less); });
+    std::sort(order.begin(), middle, less);
+    helper.join();
+    std::inplace_merge(order.begin(), middle, order.end(), less);
+    return RanksOfSorted(order, compare);
 }
 
 // The items in the order of their ranks, `rankOf(i)` for the i-th and below
@@ -145,8 +171,7 @@ void SortPart(std::span<std::uint32_t> positions, std::span<bool> sameText, Text
     std::vector<std::uint32_t> numbers(positions.size());
     for (std::size_t i = 0; i < positions.size(); ++i) numbers[i] = texts.Add(textAt(positions[i])).first;
     const std::vector<QCollatorSortKey> keys = KeysOf(texts.Texts());
-    const std::vector<std::uint32_t> ranks =
-        RanksBy(keys.size(), [&](std::uint32_t a, std::uint32_t b) { return keys[a].compare(keys[b]); });
+    const std::vector<std::uint32_t> ranks = RanksByKeys(keys);
     std::vector<std::uint32_t> order(positions.size());
     std::iota(order.begin(), order.end(), 0U);
     order = SortedByRank(std::span<const std::uint32_t>(order), keys.size(),
@@ -239,8 +264,7 @@ std::vector<std::uint32_t> Ranks(std::span<const std::string_view> texts) {
     if (texts.size() > kKeysAtOnce) return RanksByParts(texts);
     // A key costs about three compares to make and then compares as bytes:
     // one per text beats the compares of a sort.
-    const std::vector<QCollatorSortKey> keys = KeysOf(texts);
-    return RanksBy(keys.size(), [&](std::uint32_t a, std::uint32_t b) { return keys[a].compare(keys[b]); });
+    return RanksByKeys(KeysOf(texts));
 }
 
 // A numbering costs a table slot and a view for every different text. Once
