@@ -1,7 +1,5 @@
 #include "datafiles/BufferedFile.h"
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
@@ -79,17 +77,6 @@ std::size_t TBufferedFile::ReadUpTo(char* destination, std::size_t count) {
         done += part;
     }
     return done;
-}
-
-std::size_t TBufferedFile::ReadAt(char* destination, std::size_t count, std::uint64_t offset) const {
-    if (!Handle || offset >= FileSize) return 0;
-    count = static_cast<std::size_t>(std::min<std::uint64_t>(count, FileSize - offset));
-    ssize_t read = 0;
-    do {
-        read = pread(fileno(Handle.get()), destination, count, static_cast<off_t>(offset));
-    } while (read < 0 && errno == EINTR);
-    if (read < 0) throw EInOutError(errno);
-    return static_cast<std::size_t>(read);
 }
 
 std::string_view TBufferedFile::Take(std::size_t count, std::string& scratch) {

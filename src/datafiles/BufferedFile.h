@@ -31,10 +31,6 @@ public:
     std::uint64_t Remaining() const { return FileSize - Consumed - Position; }
     // As many of `count` bytes as the file still has; returns how many.
     std::size_t ReadUpTo(char* destination, std::size_t count);
-    // Up to `count` bytes from `offset` on, none past the end of the file,
-    // without moving the read position: several threads may read at once. A
-    // failed read raises the input/output error.
-    std::size_t ReadAt(char* destination, std::size_t count, std::uint64_t offset) const;
     // The next `count` bytes, fewer only where the file ends: a view into the
     // current block when they lie there whole, else gathered into `scratch`.
     // Valid until the next read.

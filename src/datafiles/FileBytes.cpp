@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <thread>
 
 #if defined(__linux__)
 #include <sys/mman.h>
@@ -15,8 +14,6 @@ namespace {
 
 // Read a piece at a time, so that a failure keeps the data before it.
 constexpr std::size_t kReadPiece = 16 * TBufferedFile::BlockSize;
-// From so many bytes on, a file is read in two halves at once.
-constexpr std::size_t kBytesOnTwoThreads = std::size_t{4} << 20;
 
 // A kernel that does not know the advice (EINVAL) or the call (ENOSYS) brings
 // the pages in as they are touched, as it always did. Any other failure means
@@ -26,50 +23,27 @@ bool PagesReadable(int faultInError) {
     return faultInError == 0 || faultInError == EINVAL || faultInError == ENOSYS;
 }
 
-// Reads bytes [from, to) of the file into the same places of `bytes`;
-// returns how many of them came before the file ended or a read failed.
-std::size_t ReadStretch(const TBufferedFile& file, char* bytes, std::size_t from, std::size_t to) {
-    std::size_t done = from;
-    try {
-        while (done < to) {
-            const std::size_t read = file.ReadAt(bytes + done, std::min(kReadPiece, to - done), done);
-            if (read == 0) break;
-            done += read;
-        }
-    } catch (const EInOutError&) {
-        // What was read before the failure still counts.
-    }
-    return done - from;
-}
-
 }  // namespace
 
 bool TFileBytes::Open(const std::string& fileName) {
     TBufferedFile file;
     if (!file.Open(fileName)) return false;
     const auto size = static_cast<std::size_t>(file.Remaining());
-    if (size > TBufferedFile::BlockSize && LargeFiles == TLargeFiles::Map && Map(fileName, size)) return true;
-    Read(file, size);
-    return true;
-}
+    if (size > TBufferedFile::BlockSize && Map(fileName, size)) return true;
 
-void TFileBytes::Read(const TBufferedFile& file, std::size_t size) {
-    Copy.resize(size);
+    Copy = std::make_unique_for_overwrite<char[]>(size);
     std::size_t done = 0;
-    if (size < kBytesOnTwoThreads) {
-        done = ReadStretch(file, Copy.data(), 0, size);
-    } else {
-        // Copying the bytes in is most of the read of a large file that the
-        // system holds already: the second half is read on a thread of its own meanwhile.
-        const std::size_t half = size / 2;
-        std::size_t secondHalfDone = 0;
-        std::thread helper([&] { secondHalfDone = ReadStretch(file, Copy.data(), half, size); });
-        done = ReadStretch(file, Copy.data(), 0, half);
-        helper.join();
-        // Bytes after a failure in the first half are not the file's next ones.
-        if (done == half) done += secondHalfDone;
+    try {
+        while (done < size) {
+            const std::size_t read = file.ReadUpTo(Copy.get() + done, std::min(kReadPiece, size - done));
+            if (read == 0) break;
+            done += read;
+        }
+    } catch (const EInOutError&) {
+        // What was read before the failure still counts.
     }
-    View = std::string_view(Copy.data(), done);
+    View = std::string_view(Copy.get(), done);
+    return true;
 }
 
 bool TFileBytes::Map(const std::string& fileName, std::size_t size) {
@@ -89,6 +63,14 @@ bool TFileBytes::Map(const std::string& fileName, std::size_t size) {
 }
 
 int TFileBytes::FaultIn([[maybe_unused]] const char* bytes, [[maybe_unused]] std::size_t size) {
+#if defined(MADV_HUGEPAGE)
+    // Pages read in from the disc now come in huge ones where the system can
+    // hold a file so, and every later mapping of the file takes one entry
+    // for 2 MB of it instead of 512: a virtual machine that charges for each
+    // page entry on its first use then charges next to nothing. Advice the
+    // system does not take changes nothing.
+    madvise(const_cast<char*>(bytes), size, MADV_HUGEPAGE);
+#endif
 #if defined(MADV_POPULATE_READ)
     // Every byte is read at once anyway: mapping all pages in one call spares
     // a page fault for each few of them.

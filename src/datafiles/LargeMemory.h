@@ -1,15 +1,13 @@
 #pragma once
 
 #include <cstddef>
-#include <new>
-#include <utility>
 
-// Memory for arrays of megabytes, such as the disc index's bytes and its list
-// of records, taken in the system's huge pages where it offers them. Some
+// Memory for arrays of megabytes, such as where each record of the disc
+// index starts, taken in the system's huge pages where it offers them. Some
 // virtual machines charge about 10 µs for the first write to each 4 KB page
-// of fresh memory: 100 MB then cost a quarter of a second before they hold
-// anything, and the same in 2 MB pages a few milliseconds, as on most
-// machines. Blocks under one huge page come from the usual heap.
+// of fresh memory: 8 MB then cost 20 ms before they hold anything, and the
+// same in 2 MB pages well under a millisecond once the system has them to
+// give. Blocks under one huge page come from the usual heap.
 namespace LargeMemory {
 
 // Whether the system gives huge pages to memory that asks for them.
@@ -19,8 +17,7 @@ void Free(void* block, std::size_t bytes) noexcept;
 
 }  // namespace LargeMemory
 
-// A container's allocator over that memory. Elements the container makes
-// without a value (resize) are left unwritten, as for bytes a read fills.
+// A container's allocator over that memory.
 template <typename T>
 struct TLargeAllocator {
     using value_type = T;
@@ -31,15 +28,6 @@ struct TLargeAllocator {
 
     T* allocate(std::size_t count) { return static_cast<T*>(LargeMemory::Allocate(count * sizeof(T))); }
     void deallocate(T* block, std::size_t count) noexcept { LargeMemory::Free(block, count * sizeof(T)); }
-
-    template <typename U>
-    void construct(U* place) {
-        ::new (static_cast<void*>(place)) U;
-    }
-    template <typename U, typename... Args>
-    void construct(U* place, Args&&... args) {
-        ::new (static_cast<void*>(place)) U(std::forward<Args>(args)...);
-    }
 
     friend bool operator==(const TLargeAllocator& /*a*/, const TLargeAllocator& /*b*/) { return true; }
 };

@@ -1,15 +1,38 @@
 #include "model/DiscIndex.h"
 
 #include <algorithm>
+#include <thread>
 
 #include "datafiles/TableLines.h"
 #include "toolkit/Errors.h"
+
+namespace {
+
+// From so many bytes on, the end of the data is looked for on two threads.
+constexpr std::size_t kBytesOnTwoThreads = std::size_t{4} << 20;
+
+// The data of a whole file's bytes. This first look at every byte costs
+// most of a large index's read where the system maps each page of a mapped
+// file on its first touch, as some virtual machines do: two threads, each
+// looking at one half, take about two thirds of the time of one.
+std::string_view DataOfFile(std::string_view bytes) {
+    if (bytes.size() < kBytesOnTwoThreads) return DataOf(bytes);
+    const std::size_t half = bytes.size() / 2;
+    std::string_view secondHalf;
+    std::thread helper([&] { secondHalf = DataOf(bytes.substr(half)); });
+    const std::string_view firstHalf = DataOf(bytes.substr(0, half));
+    helper.join();
+    // An end-of-data byte in the first half ends the data there, whatever follows.
+    return firstHalf.size() < half ? firstHalf : bytes.substr(0, half + secondHalf.size());
+}
+
+}  // namespace
 
 TDiscIndex TDiscIndex::Read(const std::string& fileName) {
     TDiscIndex index;
     index.File = std::make_unique<TFileBytes>();
     if (!index.File->Open(fileName)) return index;
-    index.Data = DataOf(index.File->Bytes());
+    index.Data = DataOfFile(index.File->Bytes());
 
     const char* const firstRecord = ReadBlock(index.Data, [&](std::string_view name) {
         index.Names.Add(std::string(name));

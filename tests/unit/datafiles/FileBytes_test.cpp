@@ -21,22 +21,16 @@ std::string PatternBytes(std::size_t size) {
 // Large enough to be mapped rather than read.
 constexpr std::size_t kMappedSize = 4 * TBufferedFile::BlockSize;
 
-using TLargeFiles = TFileBytes::TLargeFiles;
-
-// Small files are read, and large ones read or mapped, a very large one read
-// in two halves at once; every way the bytes are the file's.
+// Small files are read and large ones mapped; either way the bytes are the file's.
 TEST(FileBytesTest, HoldsTheWholeFile) {
     TempDataDir dir;
-    for (const std::size_t size :
-         {std::size_t{0}, std::size_t{1}, TBufferedFile::BlockSize, TBufferedFile::BlockSize + 1,
-          3 * TBufferedFile::BlockSize + 17, (std::size_t{5} << 20) + 3}) {
+    for (const std::size_t size : {std::size_t{0}, std::size_t{1}, TBufferedFile::BlockSize,
+                                   TBufferedFile::BlockSize + 1, 3 * TBufferedFile::BlockSize + 17}) {
         const std::string bytes = PatternBytes(size);
         dir.Write("f.bin", bytes);
-        for (const TLargeFiles largeFiles : {TLargeFiles::Read, TLargeFiles::Map}) {
-            TFileBytes file(largeFiles);
-            ASSERT_TRUE(file.Open(dir.Path() + "f.bin")) << size;
-            EXPECT_EQ(file.Bytes(), bytes) << size;
-        }
+        TFileBytes file;
+        ASSERT_TRUE(file.Open(dir.Path() + "f.bin")) << size;
+        EXPECT_EQ(file.Bytes(), bytes) << size;
     }
 }
 
@@ -54,7 +48,7 @@ TEST(FileBytesTest, KeepsTheMappingWhenThePagesComeInAsTouched) {
     dir.Write("f.bin", bytes);
     for (const int error : {0, EINVAL, ENOSYS}) {
         const char* mapped = nullptr;
-        TFileBytes file(TLargeFiles::Map, [&](const char* start, std::size_t) {
+        TFileBytes file([&](const char* start, std::size_t) {
             mapped = start;
             return error;
         });
@@ -80,7 +74,7 @@ TEST(FileBytesTest, PagesThatCannotComeInAreReadInstead) {
     for (const auto& [name, faultIn] : faultIns) {
         dir.Write("f.bin", bytes);
         int error = 0;
-        TFileBytes file(TLargeFiles::Map, [&, &bringIn = faultIn](const char* start, std::size_t size) {
+        TFileBytes file([&, &bringIn = faultIn](const char* start, std::size_t size) {
             std::filesystem::resize_file(path, kept);
             return error = bringIn(start, size);
         });

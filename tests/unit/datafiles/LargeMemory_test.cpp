@@ -20,8 +20,9 @@ TEST(LargeMemoryTest, AListGrowsFromTheHeapIntoHugePagesWithItsValues) {
         ASSERT_EQ(values.front(), 0U);
     }
     for (std::uint64_t i = 0; i < kCount; ++i) ASSERT_EQ(values[i], i * 7) << i;
-    if (LargeMemory::HugePagesOnOffer())
+    if (LargeMemory::HugePagesOnOffer()) {
         EXPECT_EQ(reinterpret_cast<std::uintptr_t>(values.data()) % kHugePage, 0U);
+    }
     values.shrink_to_fit();
     values.resize(10);
     values.shrink_to_fit();

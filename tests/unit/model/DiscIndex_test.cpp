@@ -102,9 +102,9 @@ TEST(DiscIndexTest, RowBytesAreTheRecordAsTheFileHoldsIt) {
     EXPECT_EQ(index.RowBytes(2), "3\r\nxy");
 }
 
-// A large file is read in two halves at once; an end-of-data byte in either
-// ends the data where it stands, one in the first half also before the whole
-// second half.
+// A large file's end of data is looked for in two halves at once; a byte in
+// either ends the data where it stands, one in the first half also before
+// the whole second half.
 TEST(DiscIndexTest, ALargeFileEndsAtItsFirstEndOfDataByteInEitherHalf) {
     constexpr int kRecords = 50'000;  // of 105 bytes each: above 4 MB
     // The same length for each, so where each record starts is known.
