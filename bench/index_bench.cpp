@@ -3,7 +3,6 @@
 #include <cstdio>
 #include <string>
 
-#include "datafiles/LargeMemory.h"
 #include "model/DiscIndex.h"
 #include "model/DiscIndexLoader.h"
 #include "model/IndexSearch.h"
@@ -55,8 +54,6 @@ BENCHMARK(SearchAllByTitle)->Unit(benchmark::kMillisecond)->MinTime(2);
 }  // namespace
 
 int main(int argc, char* argv[]) {
-    // As the program's own start does.
-    LargeMemory::KeepFreedBlocks();
     benchmark::Initialize(&argc, argv);
     if (argc != 3) {
         std::fprintf(stderr, "usage: bench_index [benchmark options] INDEX-FILE KEYWORD\n");

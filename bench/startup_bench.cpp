@@ -20,7 +20,6 @@
 //                                              page listing every record of INDEX-FILE
 #include "app/HeadStart.h"
 #include "app/MenuWindows.h"
-#include "datafiles/LargeMemory.h"
 #include "fixtures/DataFileWriter.h"
 #include "model/GroupLoader.h"
 #include "model/kategorija.h"
@@ -187,7 +186,6 @@ int Bare(int argc, char* argv[], TAtFirstFrame then) {
 
 // As the program's own start makes the window.
 int Menu(int argc, char* argv[], TAtFirstFrame then) {
-    LargeMemory::KeepFreedBlocks();
     THeadStart headStart;
     QApplication application(argc, argv);
     headStart.ApplicationMade();

@@ -11,7 +11,6 @@
 #include "app/MenuWindows.h"
 #include "app/SearchCommand.h"
 #include "app/ShotCommand.h"
-#include "datafiles/LargeMemory.h"
 #include "shell/MainForm.h"
 
 namespace {
@@ -44,8 +43,6 @@ std::string ShownDirectory(const QString& directory) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
-    // The index page searches the same large index again and again.
-    LargeMemory::KeepFreedBlocks();
     // Read before any application object exists: only the window and the shot
     // may make the one that needs a display, and the shot's must not.
     QStringList arguments;

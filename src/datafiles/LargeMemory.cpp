@@ -2,10 +2,6 @@
 
 #include <sys/mman.h>
 
-#if defined(__GLIBC__)
-#include <malloc.h>
-#endif
-
 #include <cstdint>
 #include <fstream>
 #include <new>
@@ -66,16 +62,6 @@ void Free(void* block, std::size_t bytes) noexcept {
         munmap(block, InHugePages(bytes));
     else
         ::operator delete(block);
-}
-
-void KeepFreedBlocks() {
-#if defined(__GLIBC__)
-    // Left to itself, the C library maps large blocks afresh and gives the
-    // free end of its heap back, and raises where "large" starts only as it
-    // sees such blocks freed.
-    mallopt(M_MMAP_THRESHOLD, 32 << 20);
-    mallopt(M_TRIM_THRESHOLD, 256 << 20);
-#endif
 }
 
 }  // namespace LargeMemory

@@ -14,11 +14,6 @@ namespace LargeMemory {
 bool HugePagesOnOffer();
 void* Allocate(std::size_t bytes);
 void Free(void* block, std::size_t bytes) noexcept;
-// Has blocks of up to 32 MB come from the heap, and freed ones stay there: a
-// program that makes the same large lists again and again, as each search of
-// a large index does, then writes them into pages it has used before instead
-// of into fresh ones from the system. Called once, at the start.
-void KeepFreedBlocks();
 
 }  // namespace LargeMemory
 
