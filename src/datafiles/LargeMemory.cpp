@@ -1,11 +1,13 @@
 #include "datafiles/LargeMemory.h"
 
-#include <sys/mman.h>
-
 #include <cstdint>
 #include <fstream>
 #include <new>
 #include <string>
+
+#if defined(__linux__)
+#include <sys/mman.h>
+#endif
 
 namespace {
 
@@ -36,32 +38,36 @@ bool HugePagesOnOffer() {
 }
 
 void* Allocate(std::size_t bytes) {
-    if (!OfHugePages(bytes)) return ::operator new(bytes);
-    // A huge page starts on a multiple of its size: one more is mapped, and
-    // what lies outside the aligned block is given back.
-    const std::size_t size = InHugePages(bytes);
-    void* const mapped =
-        mmap(nullptr, size + kHugePage, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-    if (mapped == MAP_FAILED) throw std::bad_alloc();
-    char* const mappedStart = static_cast<char*>(mapped);
-    char* const start = mappedStart + (InHugePages(reinterpret_cast<std::uintptr_t>(mapped)) -
-                                       reinterpret_cast<std::uintptr_t>(mapped));
-    char* const mappedEnd = mappedStart + size + kHugePage;
-    if (start != mappedStart) munmap(mappedStart, static_cast<std::size_t>(start - mappedStart));
-    if (start + size != mappedEnd) munmap(start + size, static_cast<std::size_t>(mappedEnd - (start + size)));
 #if defined(MADV_HUGEPAGE)
-    // Advice the system does not take leaves ordinary pages, which serve as well.
-    madvise(start, size, MADV_HUGEPAGE);
+    if (OfHugePages(bytes)) {
+        // A huge page starts on a multiple of its size: one more is mapped,
+        // and what lies outside the aligned block is given back.
+        const std::size_t size = InHugePages(bytes);
+        void* const mapped =
+            mmap(nullptr, size + kHugePage, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        if (mapped == MAP_FAILED) throw std::bad_alloc();
+        const auto address = reinterpret_cast<std::uintptr_t>(mapped);
+        const std::size_t head = InHugePages(address) - address;
+        char* const start = static_cast<char*>(mapped) + head;
+        if (head != 0) munmap(mapped, head);
+        munmap(start + size, kHugePage - head);
+        // Advice the system does not take leaves ordinary pages, which serve as well.
+        madvise(start, size, MADV_HUGEPAGE);
+        return start;
+    }
 #endif
-    return start;
+    return ::operator new(bytes);
 }
 
 void Free(void* block, std::size_t bytes) noexcept {
     if (block == nullptr) return;
-    if (OfHugePages(bytes))
+#if defined(MADV_HUGEPAGE)
+    if (OfHugePages(bytes)) {
         munmap(block, InHugePages(bytes));
-    else
-        ::operator delete(block);
+        return;
+    }
+#endif
+    ::operator delete(block);
 }
 
 }  // namespace LargeMemory
