@@ -1,9 +1,9 @@
 #include "model/DiscIndex.h"
 
 #include <algorithm>
-#include <thread>
 
 #include "datafiles/TableLines.h"
+#include "toolkit/BothAtOnce.h"
 #include "toolkit/Errors.h"
 
 namespace {
@@ -18,10 +18,10 @@ constexpr std::size_t kBytesOnTwoThreads = std::size_t{4} << 20;
 std::string_view DataOfFile(std::string_view bytes) {
     if (bytes.size() < kBytesOnTwoThreads) return DataOf(bytes);
     const std::size_t half = bytes.size() / 2;
+    std::string_view firstHalf;
     std::string_view secondHalf;
-    std::thread helper([&] { secondHalf = DataOf(bytes.substr(half)); });
-    const std::string_view firstHalf = DataOf(bytes.substr(0, half));
-    helper.join();
+    BothAtOnce([&] { firstHalf = DataOf(bytes.substr(0, half)); },
+               [&] { secondHalf = DataOf(bytes.substr(half)); });
     // An end-of-data byte in the first half ends the data there, whatever follows.
     return firstHalf.size() < half ? firstHalf : bytes.substr(0, half + secondHalf.size());
 }

@@ -10,9 +10,9 @@
 #include <optional>
 #include <queue>
 #include <span>
-#include <thread>
 
 #include "model/TextHash.h"
+#include "toolkit/BothAtOnce.h"
 #include "toolkit/TextCodec.h"
 #include "toolkit/TextCompare.h"
 
@@ -52,26 +52,29 @@ bool SortKeysIgnoreCase() {
     return agree;
 }
 
-// The rank of each text from the texts in order: 0 for the first, texts held
-// equal sharing one.
+// The rank of each text: 0 for the first in order, texts held equal sharing
+// one. With `halvesAtOnce`, for a compare that two threads may call at once,
+// each half of the texts is sorted on a thread of its own and the halves merged.
 template <typename Compare>
-std::vector<std::uint32_t> RanksOfSorted(std::span<const std::uint32_t> order, Compare compare) {
-    std::vector<std::uint32_t> ranks(order.size());
+std::vector<std::uint32_t> RanksBy(std::size_t count, Compare compare, bool halvesAtOnce = false) {
+    std::vector<std::uint32_t> order(count);
+    std::iota(order.begin(), order.end(), 0U);
+    const auto less = [&](std::uint32_t a, std::uint32_t b) { return compare(a, b) < 0; };
+    if (halvesAtOnce) {
+        const auto middle = order.begin() + static_cast<std::ptrdiff_t>(count / 2);
+        BothAtOnce([&] { std::sort(order.begin(), middle, less); },
+                   [&] { std::sort(middle, order.end(), less); });
+        std::inplace_merge(order.begin(), middle, order.end(), less);
+    } else {
+        std::sort(order.begin(), order.end(), less);
+    }
+    std::vector<std::uint32_t> ranks(count);
     std::uint32_t rank = 0;
-    for (std::size_t i = 0; i < order.size(); ++i) {
+    for (std::size_t i = 0; i < count; ++i) {
         if (i > 0 && compare(order[i - 1], order[i]) != 0) ++rank;
         ranks[order[i]] = rank;
     }
     return ranks;
-}
-
-template <typename Compare>
-std::vector<std::uint32_t> RanksBy(std::size_t count, Compare compare) {
-    std::vector<std::uint32_t> order(count);
-    std::iota(order.begin(), order.end(), 0U);
-    std::sort(order.begin(), order.end(),
-              [&](std::uint32_t a, std::uint32_t b) { return compare(a, b) < 0; });
-    return RanksOfSorted(order, compare);
 }
 
 // Keys for so many texts at a time: a key is a hundred bytes or so, and a
@@ -104,28 +107,18 @@ std::vector<QCollatorSortKey> KeysOf(std::span<const std::string_view> texts) {
     const std::size_t half = decoded.size() / 2;
     std::vector<QCollatorSortKey> secondHalf;
     secondHalf.reserve(decoded.size() - half);
-    std::thread helper([&] { keysOf(half, decoded.size(), secondHalf); });
-    keysOf(0, half, keys);
-    helper.join();
+    BothAtOnce([&] { keysOf(0, half, keys); }, [&] { keysOf(half, decoded.size(), secondHalf); });
     std::move(secondHalf.begin(), secondHalf.end(), std::back_inserter(keys));
     return keys;
 }
 
 // The ranks of texts by their keys. A compare of two keys is a wait for
-// memory more than work: from kKeysOnTwoThreads keys on, half of them are
-// sorted on a thread of its own meanwhile, and the halves merged.
+// memory more than work: from kKeysOnTwoThreads keys on, the halves are
+// sorted at once.
 std::vector<std::uint32_t> RanksByKeys(const std::vector<QCollatorSortKey>& keys) {
-    const auto compare = [&](std::uint32_t a, std::uint32_t b) { return keys[a].compare(keys[b]); };
-    if (keys.size() < kKeysOnTwoThreads) return RanksBy(keys.size(), compare);
-    const auto less = [&](std::uint32_t a, std::uint32_t b) { return compare(a, b) < 0; };
-    std::vector<std::uint32_t> order(keys.size());
-    std::iota(order.begin(), order.end(), 0U);
-    const auto middle = order.begin() + static_cast<std::ptrdiff_t>(order.size() / 2);
-    std::thread helper([&] { std::sort(middle, order.end(), less); });
-    std::sort(order.begin(), middle, less);
-    helper.join();
-    std::inplace_merge(order.begin(), middle, order.end(), less);
-    return RanksOfSorted(order, compare);
+    return RanksBy(
+        keys.size(), [&](std::uint32_t a, std::uint32_t b) { return keys[a].compare(keys[b]); },
+        keys.size() >= kKeysOnTwoThreads);
 }
 
 // The items in the order of their ranks, `rankOf(i)` for the i-th and below
@@ -206,9 +199,7 @@ void VisitInOrderByParts(std::size_t count, TextAt textAt, Visit visit) {
     // Fetching and numbering a part's texts costs about as much as their
     // keys: the second half of the parts is sorted on a thread of its own.
     const std::size_t partCount = starts.size() - 1;
-    std::thread helper(sortParts, partCount / 2, partCount);
-    sortParts(0, partCount / 2);
-    helper.join();
+    BothAtOnce([&] { sortParts(0, partCount / 2); }, [&] { sortParts(partCount / 2, partCount); });
 
     struct THead {
         QCollatorSortKey Key;
