@@ -7,6 +7,7 @@
 #include "check/PictureCheck.h"
 #include "check/TableCheck.h"
 #include "datafiles/BufferedFile.h"
+#include "editor/SaveJournal.h"
 #include "model/BannerLoader.h"
 #include "model/Banners.h"
 #include "model/Caption.h"
@@ -31,6 +32,12 @@ TDiscCheck::TDiscCheck(std::string dataDirectory, TCheckReport& report)
 TDiscCheck::~TDiscCheck() = default;
 
 void TDiscCheck::Run() {
+    // The files of a save cut short are part old and part new until the editor finishes it.
+    const std::string journal = DataDirectory + kSaveJournalName;
+    if (QFile::exists(QFile::decodeName(journal.c_str())))
+        Report.Warning(journal, 0,
+                       QStringLiteral("a save of the editor was cut short, so some files may be old and "
+                                      "others new: `covermenu --edit` on this folder finishes it"));
     CheckCaption();
     CheckBanners();
     CheckGroups();

@@ -3,9 +3,11 @@
 #include <QDir>
 #include <QFile>
 #include <functional>
+#include <map>
 #include <sstream>
 
 #include "app/CheckCommand.h"
+#include "editor/SaveJournal.h"
 #include "fixtures/DataFileWriter.h"
 #include "model/kategorija.h"
 #include "shell/TitleBand.h"
@@ -52,6 +54,7 @@ struct TDisc {
     std::vector<Lines> Index = {
         {"36", "Igre", "Zvijezda", "Svemir", "", "yes", "no", "no", "no"}};  // line 11
     std::vector<std::string> Missing;
+    std::map<std::string, std::string> Added;
 
     void WriteTo(const TempDataDir& dir) const {
         dir.Write("caption.txt", Caption);
@@ -67,6 +70,7 @@ struct TDisc {
         dir.Write("index.tbl", TableBytes(IndexFields, Index));
         QDir(QFile::decodeName(dir.Path().c_str())).mkpath(QStringLiteral("setup"));
         dir.Write("setup/zvijezda.exe", "MZ");
+        for (const auto& [name, bytes] : Added) dir.Write(name, bytes);
         for (const std::string& name : Missing) QFile::remove(QFile::decodeName((dir.Path() + name).c_str()));
     }
 };
@@ -278,6 +282,11 @@ const BrokenDisc kBrokenDiscs[] = {
      "index.tbl:28: error: the record has 2 of the 8 values the header names\n"
      ".: 2 errors, 3 warnings\n",
      2},
+    {"InterruptedSave",
+     [](TDisc& d) { d.Added[kSaveJournalName] = "covermenu save journal 1\nremove 2.img\n"; },
+     "covermenu-save.journal: warning: a save of the editor was cut short, so some files may be old and "
+     "others new: `covermenu --edit` on this folder finishes it\n.: 0 errors, 1 warning\n",
+     1},
     {"IndexEmpty", [](TDisc& d) { d.Index = {}; },
      "index.tbl: warning: no records: the index page finds nothing\n.: 0 errors, 1 warning\n", 1},
 };
