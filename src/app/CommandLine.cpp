@@ -68,6 +68,9 @@ struct TOptions {
                              QStringLiteral("Read every file the menu reads and print each problem as "
                                             "FILE:LINE: error|warning: TEXT, then a summary. Exit status: 0 "
                                             "clean, 1 warnings only, 2 errors.")};
+    QCommandLineOption Edit{QStringLiteral("edit"),
+                            QStringLiteral("Open the disc in the editor, which writes its files; a folder "
+                                           "without them becomes a new disc.")};
     QCommandLineOption Shot{
         QStringLiteral("shot"),
         QStringLiteral("Render the window into the PNG <file> without a display, after the "
@@ -101,6 +104,8 @@ QString Misplaced(const QCommandLineParser& parser, const TOptions& options) {
     for (const QCommandLineOption* press : {&options.Group, &options.Program, &options.Scale})
         if (parser.isSet(*press) && !shot) return QStringLiteral("--%1 belongs to --shot.").arg(Name(*press));
     if (parser.isSet(options.Check) && (search || shot)) return QStringLiteral("--check goes alone.");
+    if (parser.isSet(options.Edit) && (search || shot || parser.isSet(options.Check)))
+        return QStringLiteral("--edit goes alone.");
     return {};
 }
 
@@ -180,7 +185,7 @@ TCommandLine ParseCommandLine(const QStringList& arguments) {
     const QCommandLineOption version = parser.addVersionOption();
     const TOptions options;
     parser.addOptions({options.Search, options.Disc, options.Category, options.Licence, options.Sort,
-                       options.Check, options.Shot, options.Group, options.Program, options.Scale});
+                       options.Check, options.Edit, options.Shot, options.Group, options.Program, options.Scale});
     parser.addPositionalArgument(
         QStringLiteral("keyword"),
         QStringLiteral("With --search: only programs with this text in their title or description (letters a "
@@ -220,5 +225,6 @@ TCommandLine ParseCommandLine(const QStringList& arguments) {
     if (parser.isSet(options.Shot)) return ParseShot(parser, options, std::move(commandLine));
     if (search) return ParseSearch(parser, options, std::move(commandLine));
     if (parser.isSet(options.Check)) commandLine.Action = TCommandLine::TAction::Check;
+    if (parser.isSet(options.Edit)) commandLine.Action = TCommandLine::TAction::Edit;
     return commandLine;
 }

@@ -22,6 +22,7 @@ struct TCommandLine {
         OpenWindow,
         Search,     // print the records the index page would list for Query
         Check,      // proofread the disc's files and print what is wrong
+        Edit,       // open the disc in the editor window
         Shot,       // render the window after ShotClicks into ShotFile, without a display
         PrintText,  // --help, --version: Text on standard output, status 0
         Refuse,     // a bad option or value: Text on standard error, status 2

@@ -11,6 +11,8 @@
 #include "app/MenuWindows.h"
 #include "app/SearchCommand.h"
 #include "app/ShotCommand.h"
+#include "editor/DiscDocument.h"
+#include "editor/EditorWindow.h"
 #include "shell/MainForm.h"
 
 namespace {
@@ -21,6 +23,16 @@ int RunWindow(int& argc, char* argv[]) {
     headStart.ApplicationMade();
     const TMenuWindows windows;
     windows.MainForm().ShowCentred();
+    return QApplication::exec();
+}
+
+// The disc of the current directory in the editor, the one part that writes.
+int RunEditor(int& argc, char* argv[]) {
+    QApplication application(argc, argv);
+    TDiscDocument document(QFile::encodeName(QDir::currentPath()).toStdString() + "/");
+    TEditorWindow window(document);
+    window.show();
+    window.activateWindow();
     return QApplication::exec();
 }
 
@@ -53,6 +65,10 @@ int main(int argc, char* argv[]) {
     if (commandLine.Action == TAction::OpenWindow) {
         if (!EnterDirectory(commandLine.Directory)) return 2;
         return RunWindow(argc, argv);
+    }
+    if (commandLine.Action == TAction::Edit) {
+        if (!EnterDirectory(commandLine.Directory)) return 2;
+        return RunEditor(argc, argv);
     }
     if (commandLine.Action == TAction::Shot) {
         // Named from where the command was given, not from the disc.

@@ -1,5 +1,6 @@
 #include "toolkit/TextCodec.h"
 
+#include <QSet>
 #include <QStringDecoder>
 #include <QStringEncoder>
 
@@ -26,6 +27,18 @@ const std::array<QChar, 256>& CodePage() {
 }
 
 }  // namespace
+
+qsizetype FirstCharacterOutsideCodePage(const QString& text) {
+    static const QSet<char16_t> held = [] {
+        QSet<char16_t> characters;
+        for (const QChar character : CodePage())
+            if (character != QChar(QChar::ReplacementCharacter)) characters.insert(character.unicode());
+        return characters;
+    }();
+    for (qsizetype i = 0; i < text.size(); ++i)
+        if (!held.contains(text[i].unicode())) return i;
+    return -1;
+}
 
 QString DecodeText(std::string_view bytes) {
     const auto& codePage = CodePage();

@@ -30,6 +30,8 @@ grep -q "libqt6widgets6" <<<"$depends" || fail "the package does not depend on Q
 dpkg-deb -x "$deb" "$scratch/root"
 desktop-file-validate "$scratch/root/usr/share/applications/covermenu.desktop" ||
   fail "the desktop entry is not valid"
+grep -qx 'Exec=covermenu --edit %f' "$scratch/root/usr/share/applications/covermenu.desktop" ||
+  fail "the desktop entry has no action that opens a folder in the editor"
 [[ "$(identify -format '%w %h' "$scratch/root/usr/share/icons/hicolor/128x128/apps/covermenu.png")" == "128 128" ]] ||
   fail "the icon is not 128 x 128"
 version=$("$scratch/root/usr/bin/covermenu" --version)

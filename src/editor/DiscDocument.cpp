@@ -1,0 +1,109 @@
+#include "editor/DiscDocument.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QUndoCommand>
+
+#include "editor/DiscLayout.h"
+#include "toolkit/Errors.h"
+
+namespace {
+
+QString PathOf(const std::string& path) { return QFile::decodeName(path.c_str()); }
+
+}  // namespace
+
+class TDiscDocument::TEditCommand : public QUndoCommand {
+public:
+    TEditCommand(TDiscDocument& document, const QString& text, TDisc before, TDisc after)
+        : QUndoCommand(text), Document(document), Before(std::move(before)), After(std::move(after)) {}
+    void undo() override { Document.SetDisc(Before); }
+    void redo() override { Document.SetDisc(After); }
+
+private:
+    TDiscDocument& Document;
+    TDisc Before;
+    TDisc After;
+};
+
+TDiscDocument::TDiscDocument(std::string dataDirectory) : Directory(std::move(dataDirectory)) {
+    Recovery = RecoverInterruptedSave(PathOf(Directory));
+    const TDisc onDisc = ReadDisc(Directory);
+    Remember(onDisc);
+    New = !HasDiscFiles(Directory);
+    Current = New ? NewDisc() : onDisc;
+    for (const QFileInfo& file : QDir(PathOf(Directory)).entryInfoList(QDir::Files | QDir::Hidden))
+        Stamps[QFile::encodeName(file.fileName()).toStdString()] = StampOf(file.filePath());
+    connect(&Edits, &QUndoStack::cleanChanged, this, [this] { emit ModifiedChanged(IsModified()); });
+}
+
+bool TDiscDocument::IsModified() const { return New || !Edits.isClean(); }
+
+void TDiscDocument::Edit(const QString& text, TDisc edited) {
+    Edits.push(new TEditCommand(*this, text, Current, std::move(edited)));
+}
+
+void TDiscDocument::SetDisc(TDisc disc) {
+    Current = std::move(disc);
+    emit Changed();
+}
+
+void TDiscDocument::Remember(const TDisc& saved) {
+    SavedParts.clear();
+    for (const TDiscFile& file : DiscFilesOf(saved)) SavedParts[file.Name] = file.Part;
+}
+
+std::vector<TFileChange> TDiscDocument::Changes() const {
+    std::vector<TFileChange> changes;
+    const auto expected = [this](const std::string& name) {
+        const auto stamp = Stamps.find(name);
+        return stamp == Stamps.end() ? TFileStamp() : stamp->second;
+    };
+    std::map<std::string, bool> kept;
+    for (const TDiscFile& file : DiscFilesOf(Current)) {
+        kept[file.Name] = true;
+        const auto saved = SavedParts.find(file.Name);
+        if (saved != SavedParts.end() && saved->second == file.Part) continue;
+        changes.push_back({file.Name,
+                           [bytes = file.Bytes](QIODevice& device) {
+                               const std::string content = bytes();
+                               device.write(content.data(), static_cast<qint64>(content.size()));
+                           },
+                           expected(file.Name)});
+    }
+    for (const auto& [name, part] : SavedParts)
+        if (!kept.contains(name)) changes.push_back({name, {}, expected(name)});
+    return changes;
+}
+
+void TDiscDocument::Save(bool overwrite) {
+    const std::vector<TFileChange> changes = Changes();
+    SaveDiscFiles(PathOf(Directory), changes, overwrite);
+    for (const TFileChange& change : changes) Stamps[change.Name] = StampOf(PathOf(Directory + change.Name));
+    Remember(Current);
+    const bool wasModified = IsModified();
+    New = false;
+    Edits.setClean();
+    if (wasModified && !IsModified()) emit ModifiedChanged(false);
+}
+
+void TDiscDocument::WriteCopy(const std::string& directory) const {
+    std::map<std::string, bool> written;
+    for (const TDiscFile& file : DiscFilesOf(Current)) {
+        QSaveFile out(PathOf(directory + file.Name));
+        const std::string bytes = file.Bytes();
+        if (!out.open(QIODevice::WriteOnly) || out.write(bytes.data(), static_cast<qint64>(bytes.size())) < 0 ||
+            !out.commit())
+            throw EFOpenError(directory + file.Name);
+        written[file.Name] = true;
+    }
+    // Everything else of the disc's folder (set-up files, the index left to
+    // its file) is seen through links, so the copy reads like the disc.
+    for (const QFileInfo& entry : QDir(PathOf(Directory)).entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot)) {
+        const std::string name = QFile::encodeName(entry.fileName()).toStdString();
+        if (!written.contains(name) && !SavedParts.contains(name))
+            QFile::link(entry.absoluteFilePath(), PathOf(directory + name));
+    }
+}

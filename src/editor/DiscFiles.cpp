@@ -1,0 +1,116 @@
+#include "editor/DiscFiles.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include "datafiles/ImgListRW.h"
+#include "datafiles/ImgListWriter.h"
+#include "datafiles/dbfile.h"
+#include "toolkit/Errors.h"
+
+TPictureRef NewPicture(const QImage& image) {
+    TDiscPicture picture;
+    picture.Bytes = BitmapFileBytes(image);
+    picture.Image = image.isNull() ? QImage() : image.convertToFormat(QImage::Format_RGB888);
+    return std::make_shared<const TDiscPicture>(std::move(picture));
+}
+
+TPictureRef NoPicture() { return NewPicture(QImage()); }
+
+std::string TTableData::Bytes() const {
+    return TableBytes(FieldNames.Lines(), [&] {
+        std::vector<std::vector<std::string>> records;
+        records.reserve(Records.size());
+        for (const TStringList& record : Records) records.push_back(record.Lines());
+        return records;
+    }(), LineEnd) + Unread;
+}
+
+std::string TPictureData::Bytes() const {
+    // Pictures past the end of the file stay so while nothing follows them;
+    // before a picture they must take its place, or it would land on them.
+    std::size_t written = Pictures.size();
+    while (written > 0 && Pictures[written - 1]->Bytes.empty()) --written;
+    std::string out;
+    for (std::size_t i = 0; i < written; ++i)
+        out += Pictures[i]->Bytes.empty() ? NoPicture()->Bytes : Pictures[i]->Bytes;
+    return out + Unread;
+}
+
+std::string CategoryTableBytes(const TTableData& table) {
+    if (table.Records.empty() && table.Unread.empty()) return {};
+    return table.Bytes();
+}
+
+bool IsFile(const std::string& path) { return QFileInfo(QFile::decodeName(path.c_str())).isFile(); }
+
+namespace {
+
+std::string BytesOf(const std::string& path) {
+    QFile file(QFile::decodeName(path.c_str()));
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    const QByteArray bytes = file.readAll();
+    return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+}
+
+std::size_t FirstLineEnd(const std::string& bytes) { return bytes.find_first_of(std::string_view("\r\n\0", 3)); }
+
+}  // namespace
+
+std::string CaptionLine(const std::string& bytes) { return bytes.substr(0, FirstLineEnd(bytes)); }
+
+std::string WithCaptionLine(const std::string& bytes, const std::string& line) {
+    const std::size_t end = FirstLineEnd(bytes);
+    return line + (end == std::string::npos ? std::string() : bytes.substr(end));
+}
+
+std::shared_ptr<const TTableData> ReadTableData(const std::string& path) {
+    auto table = std::make_shared<TTableData>();
+    table->Exists = IsFile(path);
+    if (!table->Exists) return table;
+    const std::string bytes = BytesOf(path);
+    const std::size_t end = bytes.find('\x1A');
+    if (end != std::string::npos) table->Unread = bytes.substr(end);
+    table->LineEnd = LineEndOf(std::string_view(bytes).substr(0, end));
+
+    const auto records = TTableFile(path).OpenRecordset(0);
+    table->FieldNames = records->FieldNames();
+    for (const TTableRecord* record = records->First(); record != nullptr; record = records->Next())
+        table->Records.push_back(CopyOfRecord(*record));
+    return table;
+}
+
+std::shared_ptr<const TPictureData> ReadPictureData(const std::string& path, std::size_t count) {
+    auto pictures = std::make_shared<TPictureData>();
+    pictures->Exists = IsFile(path);
+    if (!pictures->Exists) return pictures;
+    const std::string bytes = BytesOf(path);
+    TImageListReader reader(path);
+    std::uint64_t offset = 0;
+    try {
+        reader.Open();
+        for (std::size_t i = 0; i < count; ++i) {
+            Bitmap bitmap;
+            reader.ReadBitmap(bitmap);
+            const std::uint64_t next = bytes.size() - reader.Remaining();
+            TDiscPicture picture;
+            picture.Bytes = bytes.substr(offset, next - offset);
+            picture.Image = bitmap.Image();
+            pictures->Pictures.push_back(std::make_shared<const TDiscPicture>(std::move(picture)));
+            offset = next;
+        }
+    } catch (const Exception&) {
+        // What follows a picture that does not read is kept as it is.
+    }
+    reader.Close();
+    pictures->Unread = bytes.substr(std::min<std::uint64_t>(offset, bytes.size()));
+    return pictures;
+}
+
+
+std::shared_ptr<const TCaptionData> ReadCaptionData(const std::string& path) {
+    auto caption = std::make_shared<TCaptionData>();
+    caption->Exists = IsFile(path);
+    if (caption->Exists) caption->Bytes = BytesOf(path);
+    return caption;
+}
