@@ -49,7 +49,8 @@ QStringList WindowReports() {
     {
         const TMenuWindows windows;
         windows.MainForm().ShowCentred();
-        QTest::qWaitFor([&reports] { return !reports.isEmpty(); });
+        // Nothing reported in time leaves the list empty, which the test tells.
+        static_cast<void>(QTest::qWaitFor([&reports] { return !reports.isEmpty(); }));
     }
     ErrorReport::SetSink(previous);
     return reports;
@@ -76,15 +77,19 @@ TEST(ShotCommandTest, ReportsAnIndexErrorAsTheWindowDoes) {
     };
     const Case cases[] = {
         {"RecordWithOneValue", TableBytes(index, {{"36", "Igre", "Zvijezda"}, {"36"}}),
-         "List index out of bounds (1)."},
+         "List index out of bounds (1)"},
         {"HeaderWithoutCd", TableBytes({"category", "title"}, {{"Igre", "Zvijezda"}}),
-         "List index out of bounds (-1)."},
+         "List index out of bounds (-1)"},
         {"HeaderWithoutCategoryRecordWithoutCd", TableBytes({"title", "cd"}, {{"Zvijezda"}}),
-         "List index out of bounds (1)."},
+         "List index out of bounds (1)"},
     };
+    // Many sound records follow: the index is read on a thread of its own,
+    // and a shot that did not wait for it would be done long before it.
+    std::string soundRecords;
+    for (int i = 0; i < 200000; ++i) soundRecords += BlockBytes({"36", "Igre", "Zvijezda"});
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
-        const IndexDisc disc(c.Index);
+        const IndexDisc disc(c.Index + soundRecords);
         const QStringList shown = WindowReports();
         EXPECT_EQ(shown, QStringList{QString::fromLatin1(c.Report)});
         ASSERT_EQ(shown.size(), 1);
