@@ -65,8 +65,8 @@ int RunSearch(const TIndexQuery& query, const std::string& indexFile, std::ostre
               std::ostream& problems) {
     // The disc and category lists are the page's; the search needs neither.
     const TDiscIndex index = TDiscIndex::Read(indexFile);
-    if (const std::string problem = FindIndexProblem(index); !problem.empty())
-        problems << "covermenu: " << indexFile << ": " << problem << '\n';
+    if (const std::optional<TIndexProblem> problem = FindIndexProblem(index))
+        problems << "covermenu: " << indexFile << ": " << problem->Message() << '\n';
     const std::array fields = {index.FieldIndex("cd"), index.FieldIndex("category"),
                                index.FieldIndex("title")};
     // One pass over each record's first values fetches all three.

@@ -131,6 +131,9 @@ int RunShot(const TShotClicks& clicks, const QString& fileName, std::ostream& pr
     // Shown and activated as at start-up: the first activation loads the disc and shows the first page.
     form.ShowCentred();
     Settle();
+    // Before anyone could press anything, the window reports what the reads
+    // after its first frame found.
+    form.FinishStartUp();
     try {
         if (clicks.Group >= 0) PressGroup(form, clicks.Group);
         PressCategoryPage(form, windows.Repository(), clicks);

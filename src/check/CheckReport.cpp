@@ -3,6 +3,36 @@
 #include <QFile>
 #include <algorithm>
 
+#include "toolkit/TextCodec.h"
+
+namespace {
+
+constexpr qsizetype kLongestQuote = 60;
+
+QString QuotedAs(std::string_view value, QString (*decode)(std::string_view)) {
+    const std::size_t lineEnd = value.find_first_of("\r\n");
+    const std::string_view line = value.substr(0, lineEnd);
+    // A letter takes up to four bytes; past that many the piece is cut anyway.
+    QString piece = decode(line.substr(0, 4 * static_cast<std::size_t>(kLongestQuote)));
+    if (lineEnd != std::string_view::npos || piece.size() > kLongestQuote)
+        piece = piece.left(kLongestQuote - 1) + u'\u2026';
+    return u'"' + piece + u'"';
+}
+
+QString DecodeUtf8(std::string_view bytes) {
+    return QString::fromUtf8(bytes.data(), static_cast<qsizetype>(bytes.size()));
+}
+
+}  // namespace
+
+QString Quoted(std::string_view value) { return QuotedAs(value, DecodeText); }
+
+QString QuotedUtf8(std::string_view value) { return QuotedAs(value, DecodeUtf8); }
+
+QString Counted(std::size_t count, const char* one, const char* many) {
+    return QStringLiteral("%1 %2").arg(count).arg(QString::fromLatin1(count == 1 ? one : many));
+}
+
 TCheckReport::TCheckReport(std::string dataDirectory, std::string shownDirectory)
     : DataDirectory(std::move(dataDirectory)), ShownDirectory(std::move(shownDirectory)) {}
 
@@ -26,14 +56,6 @@ void TCheckReport::Warning(const std::string& fileName, int line, const QString&
 void TCheckReport::Add(const std::string& fileName, int line, bool isError, const QString& text) {
     Problems.push_back({FileIndex(fileName), line, isError, text});
 }
-
-namespace {
-
-QString Counted(std::size_t count, const char* one, const char* many) {
-    return QStringLiteral("%1 %2").arg(count).arg(QString::fromLatin1(count == 1 ? one : many));
-}
-
-}  // namespace
 
 void TCheckReport::Print(std::ostream& out) const {
     std::vector<const TProblem*> sorted;

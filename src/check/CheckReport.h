@@ -3,7 +3,17 @@
 #include <QString>
 #include <ostream>
 #include <string>
+#include <string_view>
 #include <vector>
+
+// A value of the disc as the messages quote it: decoded, in quotes, and never
+// more than a short piece of one line, however long the value or however many
+// line feeds it holds.
+QString Quoted(std::string_view value);
+// The same piece read as UTF-8: what its author may have meant.
+QString QuotedUtf8(std::string_view value);
+// "1 error", "2 errors".
+QString Counted(std::size_t count, const char* one, const char* many);
 
 // The problems found on a disc, printed the way compilers print theirs, one a
 // line as "FILE:LINE: error: TEXT" or "FILE:LINE: warning: TEXT", so that

@@ -6,7 +6,9 @@
 #include "check/CheckReport.h"
 #include "check/PictureCheck.h"
 #include "check/TableCheck.h"
+#include "check/TextCheck.h"
 #include "datafiles/BufferedFile.h"
+#include "datafiles/FileBytes.h"
 #include "editor/SaveJournal.h"
 #include "model/BannerLoader.h"
 #include "model/Banners.h"
@@ -17,6 +19,7 @@
 #include "shell/TitleBand.h"
 #include "shell/TitleBar.h"
 #include "shell/WindowPictures.h"
+#include "toolkit/ErrorReport.h"
 #include "toolkit/Errors.h"
 #include "toolkit/TextCodec.h"
 
@@ -52,6 +55,11 @@ bool TDiscCheck::Readable(const std::string& fileName) {
     return false;
 }
 
+void TDiscCheck::CheckTableText(const std::string& fileName) {
+    TFileBytes file;
+    if (file.Open(fileName)) TTextCheck(fileName, Report).Table(file.Bytes());
+}
+
 void TDiscCheck::CheckCaption() {
     const std::string fileName = DataDirectory + "caption.txt";
     if (!Readable(fileName)) return;
@@ -61,6 +69,7 @@ void TDiscCheck::CheckCaption() {
                        QStringLiteral("no first line: the title band keeps its built-in caption"));
         return;
     }
+    TTextCheck(fileName, Report).Caption(*caption);
     if (caption->empty()) {
         Report.Warning(fileName, 1,
                        QStringLiteral("the first line is empty: the title band shows no caption"));
@@ -125,9 +134,9 @@ void TDiscCheck::CheckCategories(TGroups& groups) {
             if (!isNew)
                 Report.Warning(
                     fileName, line,
-                    QStringLiteral("category \"%1\" comes back after other categories: its records here "
+                    QStringLiteral("category %1 comes back after other categories: its records here "
                                    "make a second tab of that name (the first begins on line %2)")
-                        .arg(DecodeText(category.Name()))
+                        .arg(Quoted(category.Name()))
                         .arg(first->second));
             record += static_cast<std::size_t>(category.ProgramCount());
         }
@@ -137,6 +146,7 @@ void TDiscCheck::CheckCategories(TGroups& groups) {
 void TDiscCheck::CheckIndex() {
     const std::string fileName = DataDirectory + "index.tbl";
     if (!Readable(fileName)) return;
+    CheckTableText(fileName);
     const TDiscIndexLoad load = LoadDiscIndex(fileName);
     const TDiscIndex& index = load.Index;
     TTableCheck check(IndexTable(), fileName, QFile::decodeName(DataDirectory.c_str()), Report);
@@ -147,6 +157,12 @@ void TDiscCheck::CheckIndex() {
         check.Record(values, index.ValueCount(row));
     }
     check.End();
+    // The window's first frame is followed by this report, in the loader's own words.
+    if (const std::optional<TIndexProblem> problem = FindIndexProblem(index))
+        Report.Error(fileName, check.RecordLines().at(static_cast<std::size_t>(problem->Row)),
+                     QStringLiteral("the menu reports %1 at start-up, reading the record's \"%2\"")
+                         .arg(u'"' + ErrorReport::FormatMessage(QString::fromStdString(problem->Message())) + u'"',
+                              QString::fromLatin1(problem->Field)));
 }
 
 void TDiscCheck::LoadingStopped(const std::string& pictureFile, const std::exception& error) {
@@ -163,7 +179,7 @@ void TDiscCheck::LoadingStopped(const std::string& pictureFile, const std::excep
 TTableCheck& TDiscCheck::Table(const std::string& fileName) { return *Tables.at(fileName); }
 
 void TDiscCheck::TableOpened(const std::string& fileName, const TStringList& fieldNames) {
-    Readable(fileName);
+    if (Readable(fileName)) CheckTableText(fileName);
     const TTableKind& kind = fileName == DataDirectory + "banners.tbl"  ? BannerTable()
                              : fileName == DataDirectory + "groups.tbl" ? GroupTable()
                                                                         : ProgramTable();

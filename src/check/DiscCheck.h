@@ -33,6 +33,8 @@ private:
     void CheckIndex();
     // Reports a file the menu cannot open, as the readers open it.
     bool Readable(const std::string& fileName);
+    // What the table's reader passes over unseen, from the file's own bytes.
+    void CheckTableText(const std::string& fileName);
     // A loader ended in a failure: reported unless its picture check already did.
     void LoadingStopped(const std::string& pictureFile, const std::exception& error);
     TTableCheck& Table(const std::string& fileName);

@@ -11,6 +11,29 @@ QString Where(int number, std::uint64_t offset) {
     return QStringLiteral("picture %1, byte %2").arg(number + 1).arg(offset);
 }
 
+// What the picture's header fields make the reader take other than its file
+// meant, which misplaces the picture after it; empty when nothing.
+QString Misread(const TPictureLayout& layout) {
+    if (layout.PixelOffsetField > layout.PixelStart)
+        return QStringLiteral("its pixel offset field puts %1 gap bytes before the pixels, which the menu "
+                              "reads right after the colour table: it takes the gap for pixels and ends the "
+                              "picture %1 bytes early")
+            .arg(layout.PixelOffsetField - layout.PixelStart);
+    // A packed picture's pixel bytes have no length by its size.
+    const std::uint32_t compression = layout.Format.Compression;
+    const bool plain = compression == DibFormat::Plain || compression == DibFormat::BitFields;
+    if (plain && layout.PixelBytes > layout.PixelBytesBySize)
+        return QStringLiteral("its image-size field says %1 pixel bytes, where %2 x %3 pixels of %4 bits "
+                              "need %5: the menu takes %1 and ends the picture %6 bytes late")
+            .arg(layout.PixelBytes)
+            .arg(layout.Format.Width)
+            .arg(layout.Format.Height)
+            .arg(layout.Format.BitCount)
+            .arg(layout.PixelBytesBySize)
+            .arg(layout.PixelBytes - layout.PixelBytesBySize);
+    return {};
+}
+
 }  // namespace
 
 TPictureCheck::TPictureCheck(std::string fileName, bool buttons, TCheckReport& report)
@@ -20,6 +43,7 @@ TPictureCheck::TPictureCheck(std::string fileName, bool buttons, TCheckReport& r
 
 void TPictureCheck::Taken(const TPictureSpot& spot, const TPictureLayout& layout, const Bitmap& picture) {
     ++Count;
+    Previous = {Misread(layout), spot.Number, spot.Offset};
     const int line = spot.Number + 1;
     if (!layout.Present) {
         if (FirstMissing < 0) FirstMissing = spot.Number;
@@ -73,6 +97,16 @@ void TPictureCheck::CheckButton(int line, const QString& where, const Bitmap& pi
 
 void TPictureCheck::Failed(const TPictureSpot& spot, const QString& message) {
     Failure = true;
+    // The picture before is at fault: this one was looked for in the wrong place.
+    if (!Previous.Misread.isEmpty() && Previous.Number + 1 == spot.Number) {
+        Report.Error(FileName, Previous.Number + 1,
+                     Where(Previous.Number, Previous.Offset) + QStringLiteral(": ") + Previous.Misread +
+                         QStringLiteral(", at byte %1, where picture %2 is looked for and not found: the menu "
+                                        "reads no picture from here on")
+                             .arg(spot.Offset)
+                             .arg(spot.Number + 1));
+        return;
+    }
     Report.Error(FileName, spot.Number + 1,
                  Where(spot.Number, spot.Offset) +
                      QStringLiteral(": %1: the menu reads no picture from here on").arg(message));

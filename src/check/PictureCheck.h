@@ -37,4 +37,10 @@ private:
     int Count = 0;          // pictures taken so far
     int FirstMissing = -1;  // the first picture past the end of the file
     bool Failure = false;
+    // The picture taken last, with what its header fields make the menu misread.
+    struct TTaken {
+        QString Misread;
+        int Number = -1;
+        std::uint64_t Offset = 0;
+    } Previous;
 };

@@ -1,6 +1,7 @@
 #include "check/TableCheck.h"
 
 #include <QFileInfo>
+#include <algorithm>
 
 #include "check/CheckReport.h"
 #include "model/kategorija.h"
@@ -11,8 +12,7 @@
 
 namespace {
 
-QString Quoted(std::string_view text) { return u'"' + DecodeText(text) + u'"'; }
-QString Quoted(const char* name) { return u'"' + QString::fromLatin1(name) + u'"'; }
+QString QuotedName(const char* name) { return u'"' + QString::fromLatin1(name) + u'"'; }
 
 // Why a value that should be a whole number is not one; empty when it is.
 QString NotAWholeNumber(std::string_view value) {
@@ -114,7 +114,9 @@ void TTableCheck::Record(std::span<const std::string_view> values, int valueCoun
                      QStringLiteral("the record has %1 of the %2 values the header names")
                          .arg(valueCount)
                          .arg(Names.Count()));
-    else if (valueCount > Names.Count())
+    // Category values are taken by position, past the header's end too: only
+    // those beyond the program fields go unread there.
+    else if (valueCount > (Kind.ByPosition ? std::max(Names.Count(), Used) : Names.Count()))
         Report.Warning(
             FileName, line,
             QStringLiteral("the record has %1 values, the header names %2: the menu never reads the rest")
@@ -143,7 +145,7 @@ void TTableCheck::CheckHeader() {
             if (Names.IndexOf(field.Name) < 0)
                 Report.Error(FileName, 1,
                              QStringLiteral("the header names no %1 field, which the menu reads")
-                                 .arg(Quoted(field.Name)));
+                                 .arg(QuotedName(field.Name)));
         return;
     }
     for (std::size_t i = 0; i < Kind.Fields.size(); ++i) {
@@ -156,7 +158,7 @@ void TTableCheck::CheckHeader() {
                     .arg(Names.Count())
                     .arg(Kind.Fields.size())
                     .arg(position + 1)
-                    .arg(Quoted(Kind.Fields[i].Name)));
+                    .arg(QuotedName(Kind.Fields[i].Name)));
             return;
         }
         if (!SameTextIgnoringCase(Names.Strings(position), Kind.Fields[i].Name)) {
@@ -164,14 +166,14 @@ void TTableCheck::CheckHeader() {
                 FileName, position + 1,
                 QStringLiteral("field %1 of the header is %2; the menu takes value %1 of every record as %3")
                     .arg(position + 1)
-                    .arg(Quoted(Names.Strings(position)), Quoted(Kind.Fields[i].Name)));
+                    .arg(Quoted(Names.Strings(position)), QuotedName(Kind.Fields[i].Name)));
             return;
         }
     }
 }
 
 void TTableCheck::CheckValue(const TFieldUse& field, std::string_view value, int line) {
-    const QString name = Quoted(field.Name);
+    const QString name = QuotedName(field.Name);
     switch (field.Use) {
         case TValueUse::Text:
             return;
@@ -200,10 +202,10 @@ void TTableCheck::CheckValue(const TFieldUse& field, std::string_view value, int
             return;
         case TValueUse::SetupPath:
             if (!value.empty())
-                CheckTarget("set-up path", DecodeText(value), DataDirectory + DecodeText(value), line);
+                CheckTarget("set-up path", value, DataDirectory + DecodeText(value), line);
             return;
         case TValueUse::Action:
-            if (!value.empty()) CheckTarget("action", DecodeText(value), DecodeText(value), line);
+            if (!value.empty()) CheckTarget("action", value, DecodeText(value), line);
             return;
         case TValueUse::Searched:
             if (value.empty())
@@ -214,7 +216,7 @@ void TTableCheck::CheckValue(const TFieldUse& field, std::string_view value, int
     }
 }
 
-void TTableCheck::CheckTarget(const char* what, const QString& value, const QString& target, int line) {
+void TTableCheck::CheckTarget(const char* what, std::string_view value, const QString& target, int line) {
     QString found;
     switch (FindTarget(target, found)) {
         case TFound::File:
@@ -224,13 +226,13 @@ void TTableCheck::CheckTarget(const char* what, const QString& value, const QStr
             if (found.startsWith(DataDirectory)) found.remove(0, DataDirectory.size());
             Report.Warning(
                 FileName, line,
-                QStringLiteral("%1 \"%2\" names a file only in another letter case, \"%3\": it opens only "
+                QStringLiteral("%1 %2 names a file only in another letter case, \"%3\": it opens only "
                                "where letter case does not matter")
-                    .arg(QString::fromLatin1(what), value, found));
+                    .arg(QString::fromLatin1(what), Quoted(value), found));
             return;
         case TFound::Nowhere:
             Report.Warning(FileName, line,
-                           QStringLiteral("%1 \"%2\" names no file").arg(QString::fromLatin1(what), value));
+                           QStringLiteral("%1 %2 names no file").arg(QString::fromLatin1(what), Quoted(value)));
             return;
     }
 }

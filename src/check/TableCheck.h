@@ -65,7 +65,7 @@ public:
 private:
     void CheckHeader();
     void CheckValue(const TFieldUse& field, std::string_view value, int line);
-    void CheckTarget(const char* what, const QString& value, const QString& target, int line);
+    void CheckTarget(const char* what, std::string_view value, const QString& target, int line);
 
     const TTableKind& Kind;
     std::string FileName;

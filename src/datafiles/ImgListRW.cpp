@@ -28,6 +28,7 @@ struct PictureHeader {
     bool Core = false;
     std::uint32_t ColoursUsed = 0;
     std::uint32_t ImageSize = 0;
+    std::uint32_t PixelOffset = 0;  // not used for reading
 };
 
 void ReadInto(TBufferedFile& file, unsigned char* destination, std::size_t count) {
@@ -44,6 +45,7 @@ PictureHeader ReadHeaders(TBufferedFile& file) {
     ReadInto(file, info.data(), 4);
     const std::uint32_t headerSize = Field32(info.data(), 0);
     PictureHeader header;
+    header.PixelOffset = Field32(fileHeader.data(), 10);
     std::uint16_t planes = 0;
     if (headerSize == kCoreHeaderSize) {
         ReadInto(file, info.data() + 4, 8);
@@ -109,11 +111,9 @@ std::vector<QRgb> ReadColourTable(TBufferedFile& file, const PictureHeader& head
     return colours;
 }
 
-// The pixel array's length by the image-size field, or, when that is 0, by the
-// size and bit count; far beyond any file when a header claims the absurd.
-std::uint64_t PixelArrayLength(const PictureHeader& header) {
-    if (header.ImageSize != 0) return header.ImageSize;
-    const DibFormat& format = header.Format;
+// The pixel array's length by the size and bit count; far beyond any file
+// when a header claims the absurd.
+std::uint64_t LengthBySize(const DibFormat& format) {
     const std::int64_t rowBytes = (format.Width * format.BitCount + 31) / 32 * 4;
     if (rowBytes <= 0) return 0;
     const auto rows = static_cast<std::uint64_t>(format.Height < 0 ? -format.Height : format.Height);
@@ -121,6 +121,11 @@ std::uint64_t PixelArrayLength(const PictureHeader& header) {
     if (rows > std::numeric_limits<std::uint64_t>::max() / row)
         return std::numeric_limits<std::uint64_t>::max();
     return row * rows;
+}
+
+// The pixel array's length by the image-size field, or by the size when that is 0.
+std::uint64_t PixelArrayLength(const PictureHeader& header) {
+    return header.ImageSize != 0 ? header.ImageSize : LengthBySize(header.Format);
 }
 
 }  // namespace
@@ -136,10 +141,12 @@ void TImageListReader::ReadBitmap(Bitmap& bitmap) {
         bitmap.SetImage(QImage());
         return;
     }
+    const std::uint64_t pictureStart = File.Remaining();
     const PictureHeader header = ReadHeaders(File);
     const std::vector<QRgb> colours = ReadColourTable(File, header);
+    const std::uint64_t pixelStart = pictureStart - File.Remaining();
     const std::uint64_t wanted = PixelArrayLength(header);
     const auto length = static_cast<std::size_t>(std::min(wanted, File.Remaining()));
     bitmap.LoadDib(header.Format, colours, File.Take(length, Pixels));
-    Last = {true, header.Format, wanted, length};
+    Last = {true, header.Format, wanted, length, pixelStart, header.PixelOffset, LengthBySize(header.Format)};
 }

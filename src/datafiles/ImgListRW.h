@@ -13,6 +13,13 @@ struct TPictureLayout {
     DibFormat Format;
     std::uint64_t PixelBytes = 0;      // the pixel array's length by the headers
     std::uint64_t PixelBytesRead = 0;  // as much of it as the file held
+    // Where the pixels were read from, counted from the picture's first byte:
+    // right after the colour table, whatever the file header says.
+    std::uint64_t PixelStart = 0;
+    std::uint32_t PixelOffsetField = 0;  // where the file header says they start
+    // The pixel array's length by the size and bit count alone, which the
+    // image-size field, when set, overrides.
+    std::uint64_t PixelBytesBySize = 0;
 };
 
 // Reads the pictures of an image list file one after another: complete

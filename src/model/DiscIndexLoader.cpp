@@ -59,16 +59,20 @@ private:
 
 }  // namespace
 
-std::string FindIndexProblem(const TDiscIndex& index) {
-    if (index.RowCount() == 0) return {};
+std::string TIndexProblem::Message() const { return EListError(Position).what(); }
+
+std::optional<TIndexProblem> FindIndexProblem(const TDiscIndex& index) {
+    if (index.RowCount() == 0) return std::nullopt;
     const int discField = index.FieldIndex("cd");
     const int categoryField = index.FieldIndex("category");
-    // The disc is read before the category, so it is the one reported.
-    if (discField < 0) return EListError(discField).what();
-    if (categoryField < 0) return EListError(categoryField).what();
-    const int row = index.FirstRowShorterThan(std::max(discField, categoryField) + 1);
-    if (row < 0) return {};
-    return EListError(index.ValueCount(row) <= discField ? discField : categoryField).what();
+    // A name the header lacks fails at the first record, whose "cd" is read
+    // first all the same: a record too short for it fails there.
+    const int row = std::min(discField, categoryField) < 0
+                        ? 0
+                        : index.FirstRowShorterThan(std::max(discField, categoryField) + 1);
+    if (row < 0) return std::nullopt;
+    if (discField < 0 || index.ValueCount(row) <= discField) return TIndexProblem{row, "cd", discField};
+    return TIndexProblem{row, "category", categoryField};
 }
 
 TDiscIndexLoad LoadDiscIndex(const std::string& fileName) {
@@ -90,6 +94,7 @@ TDiscIndexLoad LoadDiscIndex(const std::string& fileName) {
     }
     load.Discs = discs.Take();
     load.Categories = categories.Take();
-    load.Problem = FindIndexProblem(load.Index);
+    if (const std::optional<TIndexProblem> problem = FindIndexProblem(load.Index))
+        load.Problem = problem->Message();
     return load;
 }

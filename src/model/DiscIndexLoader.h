@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -24,7 +25,15 @@ struct TDiscIndexLoad {
 
 TDiscIndexLoad LoadDiscIndex(const std::string& fileName);
 
-// The problem part of the load alone, for a caller that needs no lists: the
-// message of the list-index error for the first record lacking "cd" or
-// "category"; "" when there is none.
-std::string FindIndexProblem(const TDiscIndex& index);
+// The first record lacking "cd" or "category", found in the loader's order
+// of reads: record by record, "cd" before "category" in each.
+struct TIndexProblem {
+    int Row;
+    const char* Field;  // "cd" or "category"
+    int Position;       // the field's in the header; -1 when the header lacks it
+    // The list-index error's, as reading that value raises it.
+    std::string Message() const;
+};
+
+// The problem part of the load alone, for a caller that needs no lists.
+std::optional<TIndexProblem> FindIndexProblem(const TDiscIndex& index);

@@ -135,10 +135,15 @@ void TMainForm::FormActivate() {
     groupBar.Attach(coolPanel, this);
     groupBar.ShowGroup(0);
     // The first frame needs only the first page; the rest is made and read once it is on screen.
+    IndexAfterFirstFrame = Repository != nullptr;
     RunAfterPendingPaints(*this, [this] {
         TGroupsPresenter::Instance().Pictures().Start();
         if (Repository != nullptr) IndexPage().StartLoading();
     });
+}
+
+void TMainForm::FinishStartUp() {
+    if (IndexAfterFirstFrame) IndexPage().WaitForIndex();
 }
 
 TIndexPresenter& TMainForm::IndexPage() {

@@ -35,6 +35,10 @@ public:
     // Centred on the screen and given the input focus: without a window manager
     // nothing else would activate it, and the first activation finishes start-up.
     void ShowCentred();
+    // Waits for what start-up goes on reading once the first frame is up, as
+    // a user sees the window a moment later: the index, and the report of a
+    // broken one.
+    void FinishStartUp();
 
     void AddComponent(std::unique_ptr<TMyComponent> component);
     int ComponentCount() const;
@@ -86,4 +90,6 @@ private:
     TfrmRepository* Repository = nullptr;
     std::unique_ptr<TStartFiles> StartFiles;
     bool Activated = false;
+    // Start-up reads the index after the first frame.
+    bool IndexAfterFirstFrame = false;
 };

@@ -8,6 +8,8 @@
 #include <QHelpEvent>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QIcon>
+#include <QPixmap>
 #include <QToolTip>
 #include <qdrawutil.h>
 
@@ -78,7 +80,13 @@ void TFlatPictureButton::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     if (const QImage* image = ImageForState()) {
         const QPoint centred((width() - image->width()) / 2, (height() - image->height()) / 2);
-        painter.drawImage(centred, *image);
+        // A picture without a disabled image of its own is greyed as the
+        // toolkit greys a disabled icon, so a button that cannot work never
+        // looks as if it could.
+        if (!isEnabled() && NumGlyphs() <= kDisabled)
+            painter.drawPixmap(centred, QIcon(QPixmap::fromImage(*image)).pixmap(image->size(), 1.0, QIcon::Disabled));
+        else
+            painter.drawImage(centred, *image);
     }
     if (isDown() || underMouse()) qDrawShadePanel(&painter, rect(), palette(), isDown(), 1);
     // Inside the flat frame, so the two never cover each other.

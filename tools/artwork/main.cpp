@@ -313,7 +313,9 @@ QImage ScrollerEraser() {
 }
 
 // A round mark on white: the pages draw it with white see-through, so only the
-// disc shows. Antialiasing stays off, or the rim would leave light pixels.
+// disc shows. Antialiasing stays off, or the rim would leave light pixels. The
+// highlight goes three fifths of the way to white and never all of it: a white
+// one would let the mark drawn there before show through.
 QImage UninstallMark(const QColor& colour) {
     QImage mark(13, 13, QImage::Format_RGB888);
     mark.fill(Qt::white);
@@ -321,7 +323,9 @@ QImage UninstallMark(const QColor& colour) {
     painter.setPen(colour.darker(140));
     painter.setBrush(colour);
     painter.drawEllipse(1, 1, 10, 10);
-    painter.fillRect(4, 4, 2, 2, colour.lighter(160));
+    const auto towardsWhite = [](int channel) { return channel + (255 - channel) * 3 / 5; };
+    painter.fillRect(4, 4, 2, 2,
+                     QColor(towardsWhite(colour.red()), towardsWhite(colour.green()), towardsWhite(colour.blue())));
     return mark;
 }
 

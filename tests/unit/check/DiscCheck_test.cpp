@@ -54,7 +54,8 @@ struct TDisc {
     std::vector<Lines> Index = {
         {"36", "Igre", "Zvijezda", "Svemir", "", "yes", "no", "no", "no"}};  // line 11
     std::vector<std::string> Missing;
-    std::map<std::string, std::string> Added;
+    // Files written byte for byte over the ones above, or beside them.
+    std::vector<std::pair<std::string, std::string>> Written;
 
     void WriteTo(const TempDataDir& dir) const {
         dir.Write("caption.txt", Caption);
@@ -70,8 +71,8 @@ struct TDisc {
         dir.Write("index.tbl", TableBytes(IndexFields, Index));
         QDir(QFile::decodeName(dir.Path().c_str())).mkpath(QStringLiteral("setup"));
         dir.Write("setup/zvijezda.exe", "MZ");
-        for (const auto& [name, bytes] : Added) dir.Write(name, bytes);
         for (const std::string& name : Missing) QFile::remove(QFile::decodeName((dir.Path() + name).c_str()));
+        for (const auto& [name, bytes] : Written) dir.Write(name, bytes);
     }
 };
 
@@ -107,6 +108,23 @@ BitmapFields Header(std::int32_t width, std::int32_t height) {
 
 std::string WithoutLastBytes(const std::string& bytes, std::size_t count) {
     return bytes.substr(0, bytes.size() - count);
+}
+
+std::string WithLineFeedsAlone(std::string bytes) {
+    std::string out;
+    for (char c : bytes)
+        if (c != '\r') out += c;
+    return out;
+}
+
+// A 4 x 3 picture of 24 bits, whose rows take 12 bytes each, with the pixel
+// offset and image size as written: what a case then gets wrong shows.
+BitmapFields ProgramPicture() {
+    BitmapFields fields = Header(4, 3);
+    fields.ImageSize = 36;
+    fields.PixelOffset = 54;
+    fields.Pixels = std::string(36, '\x40');
+    return fields;
 }
 
 const BrokenDisc kBrokenDiscs[] = {
@@ -225,7 +243,7 @@ const BrokenDisc kBrokenDiscs[] = {
      2},
     {"GroupTypes",
      [](TDisc& d) {
-         d.Groups = {{"0", "Igre"}, {"1 ", "Indeks"}, {"2", "Ništa"}};
+         d.Groups = {{"0", "Igre"}, {"1 ", "Indeks"}, {"2", EncodeText(QStringLiteral("Ništa"))}};
          d.ButtonPictures += BitmapFileBytes(Picture(48, 48));
      },
      "groups.tbl:7: warning: \"type\" is \"1 \", a number with a blank beside it, so it reads as 0: the "
@@ -245,7 +263,8 @@ const BrokenDisc kBrokenDiscs[] = {
      2},
     {"ProgramValues",
      [](TDisc& d) {
-         Lines flags = Program("Logičke", "Šah", "setup/sah.exe");
+         Lines flags = Program(EncodeText(QStringLiteral("Logičke")), EncodeText(QStringLiteral("Šah")),
+                               "setup/sah.exe");
          flags[7] = "Yes";
          flags[12] = "da";
          d.Programs = {d.Programs[0], flags, Program("Akcijske", "Munja", "SETUP/ZVIJEZDA.EXE")};
@@ -283,10 +302,94 @@ const BrokenDisc kBrokenDiscs[] = {
      ".: 2 errors, 3 warnings\n",
      2},
     {"InterruptedSave",
-     [](TDisc& d) { d.Added[kSaveJournalName] = "covermenu save journal 1\nremove 2.img\n"; },
+     [](TDisc& d) { d.Written = {{kSaveJournalName, "covermenu save journal 1\nremove 2.img\n"}}; },
      "covermenu-save.journal: warning: a save of the editor was cut short, so some files may be old and "
      "others new: `covermenu --edit` on this folder finishes it\n.: 0 errors, 1 warning\n",
      1},
+    {"EndOfDataByteBeforeMoreRecords",
+     [](TDisc& d) {
+         d.Written = {{"0.tbl", TableBytes(d.ProgramFields, {d.Programs[0]}) + "\x1A" + BlockBytes(d.Programs[1])},
+                      {"index.tbl", TableBytes(d.IndexFields, d.Index) + "\x1A" + BlockBytes(d.Index[0])}};
+     },
+     "0.tbl:41: warning: a 0x1A byte ends the data here: 68 bytes in 20 lines follow it, which the menu "
+     "never reads\n"
+     "0.img:2: error: picture 2, byte 90: 54 more bytes after the pictures of all 1 records; the menu never "
+     "reads them\n"
+     "index.tbl:21: warning: a 0x1A byte ends the data here: 50 bytes in 10 lines follow it, which the menu "
+     "never reads\n"
+     ".: 1 error, 2 warnings\n", 2},
+    {"TextInAnotherEncoding",
+     [](TDisc& d) {
+         d.Caption = "\xEF\xBB\xBFKorvan 36\r\n";
+         d.Banners[0][0] = std::string("Posjetite\0nas", 13);
+         for (Lines& program : d.Programs) program[1] = "Logi\xC4\x8Dke igre";
+     },
+     "caption.txt:1: warning: a UTF-8 byte-order mark, where the menu reads Windows-1250: it shows the mark "
+     "as \"ď»ż\"\n"
+     "banners.tbl:5: warning: a zero byte, which the menu shows as a box wherever it shows this text\n"
+     "0.tbl:22: warning: the text is UTF-8, where the menu reads Windows-1250: it shows \"Logičke igre\" as "
+     "\"LogiÄŤke igre\"\n"
+     ".: 0 errors, 3 warnings\n", 1},
+    {"LineFeedsAlone",
+     [](TDisc& d) {
+         d.Banners[0][0] = "Posjetite\nnas";
+         d.Written = {{"0.tbl", WithLineFeedsAlone(TableBytes(d.ProgramFields, d.Programs))}};
+     },
+     "banners.tbl:5: warning: the line ends with LF alone, where the menu ends lines only at CR or CR LF: it "
+     "reads on to the next CR as one line\n"
+     "0.tbl: warning: no programs: the group's page shows one empty tab\n"
+     "0.tbl:1: warning: the file's lines end with LF alone, where the menu ends lines only at CR or CR LF: it "
+     "reads the whole file as one line\n"
+     "0.tbl:1: error: field 1 of the header is \"group…\"; the menu takes value 1 of every record as "
+     "\"group\"\n"
+     "0.img:1: error: picture 1, byte 0: 144 more bytes after the pictures of all 0 records; the menu never "
+     "reads them\n"
+     ".: 2 errors, 3 warnings\n", 2},
+    // The category is found by its name in the header, here the first value's.
+    {"ProgramHeaderWithoutGroup",
+     [](TDisc& d) {
+         d.ProgramFields.erase(d.ProgramFields.begin());
+         for (Lines& program : d.Programs) program[0] = "Igre";
+     },
+     "0.tbl:1: error: field 1 of the header is \"category\"; the menu takes value 1 of every record as "
+     "\"group\"\n"
+     ".: 1 error, 0 warnings\n", 2},
+    {"PictureWithGapBeforeItsPixels",
+     [](TDisc& d) {
+         BitmapFields gap = ProgramPicture();
+         gap.PixelOffset += 6;
+         gap.Pixels = std::string(6, '\0') + gap.Pixels;
+         d.ProgramPictures = gap.Bytes() + BitmapFileBytes(Picture(4, 3));
+     },
+     "0.img:1: error: picture 1, byte 0: its pixel offset field puts 6 gap bytes before the pixels, which "
+     "the menu reads right after the colour table: it takes the gap for pixels and ends the picture 6 bytes "
+     "early, at byte 90, where picture 2 is looked for and not found: the menu reads no picture from here on\n"
+     ".: 1 error, 0 warnings\n", 2},
+    {"PictureWithTooLargeImageSize",
+     [](TDisc& d) {
+         BitmapFields large = ProgramPicture();
+         large.ImageSize += 8;
+         d.ProgramPictures = large.Bytes() + BitmapFileBytes(Picture(4, 3));
+     },
+     "0.img:1: error: picture 1, byte 0: its image-size field says 44 pixel bytes, where 4 x 3 pixels of 24 "
+     "bits need 36: the menu takes 44 and ends the picture 8 bytes late, at byte 98, where picture 2 is "
+     "looked for and not found: the menu reads no picture from here on\n"
+     ".: 1 error, 0 warnings\n", 2},
+    {"IndexRecordTheMenuReports", [](TDisc& d) { d.Index.push_back({"36"}); },
+     "index.tbl:21: error: the record has 1 of the 9 values the header names\n"
+     "index.tbl:21: error: the menu reports \"List index out of bounds (1)\" at start-up, reading the "
+     "record's \"category\"\n"
+     ".: 2 errors, 0 warnings\n", 2},
+    {"IndexHeaderWithoutCategoryRecordWithoutCd",
+     [](TDisc& d) {
+         d.IndexFields = {"title", "cd", "description", "price", "demo", "shareware", "freeware", "ostalo"};
+         d.Index = {{"Zvijezda"}};
+     },
+     "index.tbl:1: error: the header names no \"category\" field, which the menu reads\n"
+     "index.tbl:10: error: the record has 1 of the 8 values the header names\n"
+     "index.tbl:10: error: the menu reports \"List index out of bounds (1)\" at start-up, reading the "
+     "record's \"cd\"\n"
+     ".: 3 errors, 0 warnings\n", 2},
     {"IndexEmpty", [](TDisc& d) { d.Index = {}; },
      "index.tbl: warning: no records: the index page finds nothing\n.: 0 errors, 1 warning\n", 1},
 };

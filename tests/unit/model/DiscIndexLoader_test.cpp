@@ -92,6 +92,13 @@ TEST(DiscIndexLoaderTest, ReadsEveryRecordAndKeepsTheFirstProblem) {
          "List index out of bounds (2)",
          {"7"},
          {"Igre", "Alati"}},
+        // The first record's "cd" is read before the missing "category" is.
+        {"HeaderWithoutCategoryRecordTooShortForCd",
+         {"title", "cd"},
+         {{"a"}, {"b", "2"}},
+         "List index out of bounds (1)",
+         {"2"},
+         {}},
         {"HeaderOnly", {"title"}, {}, "", {}, {}},
         {"Sound", {"cd", "category"}, {{"1", "Igre"}}, "", {"1"}, {"Igre"}},
     };

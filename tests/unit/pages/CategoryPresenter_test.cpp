@@ -298,6 +298,25 @@ TEST_F(CategoryPageTest, DetailsShowTheProgramsTextsAndMarks) {
     EXPECT_EQ(At(256, 342), PagePictures().UninstallOff.Image().pixel(6, 6));
 }
 
+// White is the marks' see-through colour: white inside the grey disc would
+// leave the red mark drawn before showing through it.
+TEST_F(CategoryPageTest, TheGreyMarkCoversTheRedOneWhole) {
+    TCategory& category = AddCategory(Group, "Igre", 2);
+    category.Programs(0)->SetUninstall(true);
+    ShowGroup(Group);
+    ClickRow(1);
+    const QImage on = PagePictures().UninstallOn.Image();
+    const QImage off = PagePictures().UninstallOff.Image();
+    int covered = 0;
+    for (int y = 0; y < on.height(); ++y)
+        for (int x = 0; x < on.width(); ++x) {
+            if (on.pixel(x, y) == 0xFFFFFFFF) continue;
+            EXPECT_EQ(At(250 + x, 336 + y), off.pixel(x, y)) << x << ", " << y;
+            ++covered;
+        }
+    EXPECT_GT(covered, 0);
+}
+
 TEST_F(CategoryPageTest, AProgramWithoutPictureLeavesTheLastPictureShowing) {
     TCategory& category = AddCategory(Group, "Igre", 2);
     QImage red(50, 40, QImage::Format_RGB32);

@@ -49,11 +49,15 @@ struct ButtonOnPanel {
     TFlatPictureButton* Button;
 };
 
+bool IsGrey(QRgb colour) { return qRed(colour) == qGreen(colour) && qGreen(colour) == qBlue(colour); }
+
 struct StateCase {
     int Slices;
     bool Disabled;
     bool Pressed;
     int ShownSlice;
+    // Shown greyed, as a disabled icon: a picture without a disabled image.
+    bool Greyed = false;
 };
 
 class FlatPictureButtonStateTest : public testing::TestWithParam<StateCase> {};
@@ -65,16 +69,22 @@ TEST_P(FlatPictureButtonStateTest, ShowsTheStateImageTheStripHolds) {
     on.Button->setEnabled(!c.Disabled);
     on.Button->setDown(c.Pressed);
     EXPECT_EQ(on.Button->NumGlyphs(), c.Slices);
-    EXPECT_EQ(on.CentrePixel(), kSlices[c.ShownSlice]);
+    const QRgb shown = on.CentrePixel();
+    if (c.Greyed) {
+        EXPECT_TRUE(IsGrey(shown)) << std::hex << shown;
+        EXPECT_NE(shown, kSlices[c.ShownSlice]);
+    } else {
+        EXPECT_EQ(shown, kSlices[c.ShownSlice]);
+    }
     const QImage shot = on.Panel.grab().toImage();
-    EXPECT_EQ(shot.pixel(14, 14), kSlices[c.ShownSlice]);
-    EXPECT_EQ(shot.pixel(33, 33), kSlices[c.ShownSlice]);
+    EXPECT_EQ(shot.pixel(14, 14), shown);
+    EXPECT_EQ(shot.pixel(33, 33), shown);
     EXPECT_EQ(shot.pixel(12, 24), kBackground);
     EXPECT_EQ(shot.pixel(35, 24), kBackground);
 }
 
 INSTANTIATE_TEST_SUITE_P(Strips, FlatPictureButtonStateTest,
-                         testing::Values(StateCase{1, false, false, 0}, StateCase{1, true, false, 0},
+                         testing::Values(StateCase{1, false, false, 0}, StateCase{1, true, false, 0, true},
                                          StateCase{2, false, false, 0}, StateCase{2, true, false, 1},
                                          StateCase{2, false, true, 0}, StateCase{3, false, true, 2},
                                          StateCase{3, true, false, 1}, StateCase{4, false, false, 0},
@@ -97,8 +107,13 @@ TEST(FlatPictureButtonTest, PictureOfAnotherWidthServesEveryStateWhole) {
     on.Button->setEnabled(false);
     const QImage shot = on.Panel.grab().toImage();
     EXPECT_EQ(on.Button->NumGlyphs(), 1);
-    EXPECT_EQ(shot.pixel(9, 24), kSlices[0]);
-    EXPECT_EQ(shot.pixel(38, 24), kSlices[1]);
+    // Disabled, the whole picture is greyed: its two halves stay apart, each a grey of its own.
+    for (const QRgb shown : {shot.pixel(9, 24), shot.pixel(38, 24)}) EXPECT_TRUE(IsGrey(shown)) << std::hex << shown;
+    EXPECT_NE(shot.pixel(9, 24), shot.pixel(38, 24));
+    on.Button->setEnabled(true);
+    const QImage enabled = on.Panel.grab().toImage();
+    EXPECT_EQ(enabled.pixel(9, 24), kSlices[0]);
+    EXPECT_EQ(enabled.pixel(38, 24), kSlices[1]);
 }
 
 TEST(FlatPictureButtonTest, TransparentColourShowsWhatLiesBehind) {
