@@ -97,12 +97,27 @@ const TStop kStops[] = {
     {"JournalRemoval", TSaveStep::JournalRemoval, kSaveJournalName, true, TRecovery::Finished},
 };
 
-struct TStopped {};
-
 TSaveStepHook StopAt(const TStop& stop, const std::function<void()>& halt) {
     return [&stop, halt](TSaveStep step, const std::string& name) {
         if (step == stop.Step && name == stop.Name) halt();
     };
+}
+
+struct TStopped {};
+
+void SaveStoppedAt(const TDiscFolder& disc, const TStop& stop) {
+    EXPECT_THROW(SaveDiscFiles(disc.Path(), disc.Changes(), false, StopAt(stop, [] { throw TStopped(); })),
+                 TStopped);
+}
+
+// The message of the save error the action throws; empty when it throws none.
+QString SaveErrorOf(const std::function<void()>& action) {
+    try {
+        action();
+    } catch (const ESaveError& error) {
+        return error.Message();
+    }
+    return {};
 }
 
 TEST(DiscSaveTest, WritesTheNewDiscThroughEveryStepInTheTable) {
@@ -130,9 +145,7 @@ class DiscSaveStopTest : public ::testing::TestWithParam<TStop> {};
 
 TEST_P(DiscSaveStopTest, StoppedThereLeavesTheDiscWhollyOldOrWhollyNewAfterRecovery) {
     const TDiscFolder disc;
-    EXPECT_THROW(
-        SaveDiscFiles(disc.Path(), disc.Changes(), false, StopAt(GetParam(), [] { throw TStopped(); })),
-        TStopped);
+    SaveStoppedAt(disc, GetParam());
     EXPECT_EQ(RecoverInterruptedSave(disc.Path()), GetParam().Recovery);
     EXPECT_EQ(disc.Files(), GetParam().New ? disc.New : disc.Old);
 }
@@ -161,10 +174,7 @@ INSTANTIATE_TEST_SUITE_P(Steps, DiscSaveStopTest, ::testing::ValuesIn(kStops),
 
 TEST(DiscSaveRecoveryTest, RollsBackAJournalWhoseNewContentIsDamagedBeforeAnyReplace) {
     const TDiscFolder disc;
-    const TStop& beforeReplace = kStops[3];
-    EXPECT_THROW(
-        SaveDiscFiles(disc.Path(), disc.Changes(), false, StopAt(beforeReplace, [] { throw TStopped(); })),
-        TStopped);
+    SaveStoppedAt(disc, kStops[3]);  // before the first replace
     disc.Dir.Write(NewContentName("3.img"), "cut");
     EXPECT_EQ(RecoverInterruptedSave(disc.Path()), TRecovery::RolledBack);
     EXPECT_EQ(disc.Files(), disc.Old);
@@ -172,19 +182,21 @@ TEST(DiscSaveRecoveryTest, RollsBackAJournalWhoseNewContentIsDamagedBeforeAnyRep
 
 TEST(DiscSaveRecoveryTest, RefusesAJournalWhoseNewContentIsDamagedAfterAReplaceAndKeepsIt) {
     const TDiscFolder disc;
-    const TStop& betweenReplaces = kStops[4];
-    EXPECT_THROW(
-        SaveDiscFiles(disc.Path(), disc.Changes(), false, StopAt(betweenReplaces, [] { throw TStopped(); })),
-        TStopped);
+    SaveStoppedAt(disc, kStops[4]);  // between the replaces
     disc.Dir.Write(NewContentName("banners.tbl"), "cut");
-    try {
-        RecoverInterruptedSave(disc.Path());
-        ADD_FAILURE() << "recovered a save whose new content is damaged";
-    } catch (const ESaveError& error) {
-        EXPECT_TRUE(error.Message().startsWith(QStringLiteral("Cannot save banners.tbl: ")))
-            << error.Message().toStdString();
-    }
+    EXPECT_TRUE(SaveErrorOf([&] {
+                    RecoverInterruptedSave(disc.Path());
+                }).startsWith(QStringLiteral("Cannot save banners.tbl: ")));
     EXPECT_TRUE(disc.Files().contains(kSaveJournalName));
+}
+
+TEST(DiscSaveRecoveryTest, RefusesAJournalItCannotRead) {
+    const TDiscFolder disc;
+    disc.Dir.Write(kSaveJournalName, "replace banners.tbl\n");
+    EXPECT_TRUE(SaveErrorOf([&] {
+                    RecoverInterruptedSave(disc.Path());
+                }).startsWith(QStringLiteral("Cannot save covermenu-save.journal: ")));
+    EXPECT_EQ(disc.Files().size(), disc.Old.size() + 1);
 }
 
 TEST(DiscSaveRecoveryTest, FindsNothingInAFolderStillToBeMade) {
@@ -245,15 +257,10 @@ TEST_P(DiscSaveFailureTest, NamesTheFileAndReasonAndLeavesEveryFileAsItWas) {
     const TRepair repair(disc);
     GetParam().Break(disc);
     const TFiles before = disc.Files();
-    QString message;
-    try {
-        SaveDiscFiles(disc.Path(), disc.Changes());
-    } catch (const ESaveError& error) {
-        message = error.Message();
-    }
-    EXPECT_EQ(message, QStringLiteral("Cannot save %1: %2")
-                           .arg(QString::fromStdString(GetParam().File),
-                                QString::fromLocal8Bit(std::strerror(GetParam().Error))));
+    EXPECT_EQ(SaveErrorOf([&] { SaveDiscFiles(disc.Path(), disc.Changes()); }),
+              QStringLiteral("Cannot save %1: %2")
+                  .arg(QString::fromStdString(GetParam().File),
+                       QString::fromLocal8Bit(std::strerror(GetParam().Error))));
     EXPECT_EQ(disc.Files(), before);
 }
 
