@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QSplitter>
 #include <QVBoxLayout>
 
 #include "editor/LineDialog.h"
@@ -102,10 +103,10 @@ TCategoryEditor::TCategoryEditor(TDiscDocument& document, QWidget* parent)
 
     auto* programs = new QVBoxLayout;
     programs->addWidget(&ProgramList, 1);
-    auto* moveRow = new QHBoxLayout;
     auto* moveLabel = new QLabel(QStringLiteral("Premjesti u kategoriju"), this);
     moveLabel->setBuddy(&TargetCategory);
-    moveRow->addWidget(moveLabel);
+    programs->addWidget(moveLabel);
+    auto* moveRow = new QHBoxLayout;
     moveRow->addWidget(&TargetCategory, 1);
     moveRow->addWidget(moveTo);
     programs->addLayout(moveRow);
@@ -114,10 +115,17 @@ TCategoryEditor::TCategoryEditor(TDiscDocument& document, QWidget* parent)
     scroll->setWidget(&Form);
     scroll->setWidgetResizable(true);
 
-    auto* columns = new QHBoxLayout;
-    columns->addWidget(&CategoryList, 2);
-    columns->addLayout(programs, 3);
-    columns->addWidget(scroll, 5);
+    auto* programColumn = new QWidget(this);
+    programColumn->setLayout(programs);
+    programs->setContentsMargins(0, 0, 0, 0);
+    auto* columns = new QSplitter(this);
+    columns->setChildrenCollapsible(false);
+    columns->addWidget(&CategoryList);
+    columns->addWidget(programColumn);
+    columns->addWidget(scroll);
+    columns->setStretchFactor(0, 2);
+    columns->setStretchFactor(1, 3);
+    columns->setStretchFactor(2, 5);
     auto* groupRow = new QHBoxLayout;
     auto* groupLabel = new QLabel(QStringLiteral("Grupa"), this);
     groupLabel->setBuddy(&GroupChoice);
@@ -125,7 +133,7 @@ TCategoryEditor::TCategoryEditor(TDiscDocument& document, QWidget* parent)
     groupRow->addWidget(&GroupChoice, 1);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(groupRow);
-    layout->addLayout(columns, 1);
+    layout->addWidget(columns, 1);
     Refresh();
 }
 

@@ -53,6 +53,7 @@ TEditorWindow::TEditorWindow(TDiscDocument& document)
     problems->setWidget(&ProblemList);
     problems->setFeatures(QDockWidget::NoDockWidgetFeatures);
     addDockWidget(Qt::BottomDockWidgetArea, problems);
+    resizeDocks({problems}, {120}, Qt::Vertical);
     connect(&ProblemList, &QListWidget::itemActivated, this,
             [this](QListWidgetItem* item) { Guarded([&] { GoTo(item->text()); }); });
 

@@ -1,6 +1,6 @@
 #include "editor/RecordList.h"
 
-#include <QHBoxLayout>
+#include <QGridLayout>
 #include <QLabel>
 #include <QShortcut>
 #include <QVBoxLayout>
@@ -15,15 +15,18 @@ TRecordList::TRecordList(const QString& title, QWidget* parent) : QWidget(parent
     List.setAccessibleName(title);
     layout->addWidget(label);
     layout->addWidget(&List, 1);
-    auto* buttons = new QHBoxLayout(&Buttons);
+    auto* buttons = new QGridLayout(&Buttons);
     buttons->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(&Buttons);
     connect(&List, &QListWidget::currentRowChanged, this, &TRecordList::CurrentChanged);
 }
 
 QPushButton& TRecordList::AddButton(const QString& text, std::function<void()> pressed) {
+    // Three to a row, so that a list beside others stays narrow.
     auto* button = new QPushButton(text, &Buttons);
-    Buttons.layout()->addWidget(button);
+    auto* grid = static_cast<QGridLayout*>(Buttons.layout());
+    const int placed = grid->count();
+    grid->addWidget(button, placed / 3, placed % 3);
     connect(button, &QPushButton::clicked, this, [pressed = std::move(pressed)] { Guarded(pressed); });
     return *button;
 }
