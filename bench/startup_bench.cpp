@@ -12,14 +12,21 @@
 //     bench_startup menu-with-index            the menu, ending normally once the index
 //                                              and every picture are in too (for its
 //                                              peak memory)
-//     bench_startup first-frames RUNS          starts `bare`, `bare-quits` and `menu` in
-//                                              turn RUNS times each and prints how long each
-//                                              took from its start to its first frame, or
-//                                              for `bare-quits` to its end
+//     bench_startup editor                     the disc editor on the current directory: the
+//                                              time of its first frame once it is active
+//     bench_startup first-frames RUNS          starts `bare`, `bare-quits`, `menu` and
+//                                              `editor` in turn RUNS times each and prints
+//                                              how long each took from its start to its
+//                                              first frame, or for `bare-quits` to its end
+//     bench_startup save RUNS                  the editor's save of the current directory
+//                                              after one banner hint changed, RUNS times
 //     bench_startup scroller INDEX-FILE        the time of scroller presses on the index
 //                                              page listing every record of INDEX-FILE
 #include "app/HeadStart.h"
 #include "app/MenuWindows.h"
+#include "editor/DiscDocument.h"
+#include "editor/DiscEdits.h"
+#include "editor/EditorWindow.h"
 #include "fixtures/DataFileWriter.h"
 #include "model/GroupLoader.h"
 #include "model/kategorija.h"
@@ -195,6 +202,38 @@ int Menu(int argc, char* argv[], TAtFirstFrame then) {
     return QApplication::exec();
 }
 
+// As `covermenu --edit` makes its window.
+int Editor(int argc, char* argv[]) {
+    QApplication application(argc, argv);
+    TDiscDocument document(std::filesystem::current_path().string() + "/");
+    TEditorWindow window(document);
+    FirstFrame end(window, TAtFirstFrame::PrintTimeAndLeave);
+    window.show();
+    window.activateWindow();
+    return QApplication::exec();
+}
+
+// The save of one changed banner hint, the hint changed back and forth so
+// that every save has one file to write.
+int Save(int argc, char* argv[], int runs) {
+    const QCoreApplication application(argc, argv);
+    TDiscDocument document(std::filesystem::current_path().string() + "/");
+    std::vector<double> times;
+    for (int i = 0; i < runs; ++i) {
+        TDisc disc = document.Disc();
+        disc.Banners = SetValue(disc.Banners, 0, "hint", "Korvan " + std::to_string(i % 2));
+        document.Edit(QStringLiteral("hint"), disc);
+        QElapsedTimer timer;
+        timer.start();
+        document.Save();
+        times.push_back(static_cast<double>(timer.nsecsElapsed()) / 1e6);
+    }
+    std::sort(times.begin(), times.end());
+    std::printf("save after one banner hint changed: median %.2f ms, min %.2f ms, max %.2f ms\n",
+                times[times.size() / 2], times.front(), times.back());
+    return 0;
+}
+
 // Milliseconds from the start of `program mode` to the first frame it reports,
 // or to its end when it reports none.
 double TimeAfterStart(const QString& program, const QString& mode) {
@@ -233,18 +272,21 @@ int FirstFrames(int argc, char* argv[], int runs) {
     TTimes bare{"bare window's first frame", {}};
     TTimes bareQuits{"bare window that shows and quits", {}};
     TTimes menu{"menu's first frame", {}};
+    TTimes editor{"editor's first frame", {}};
     // In turn, so a busy moment of the machine falls on all alike.
     for (int i = 0; i < runs; ++i) {
         bare.Runs.push_back(TimeAfterStart(self, QStringLiteral("bare")));
         bareQuits.Runs.push_back(TimeAfterStart(self, QStringLiteral("bare-quits")));
         menu.Runs.push_back(TimeAfterStart(self, QStringLiteral("menu")));
+        editor.Runs.push_back(TimeAfterStart(self, QStringLiteral("editor")));
     }
-    for (TTimes* times : {&bare, &bareQuits, &menu}) {
+    for (TTimes* times : {&bare, &bareQuits, &menu, &editor}) {
         std::sort(times->Runs.begin(), times->Runs.end());
         PrintSummary(*times);
     }
     PrintRatio(menu, bareQuits);
     PrintRatio(menu, bare);
+    PrintRatio(editor, menu);
     return 0;
 }
 
@@ -285,10 +327,12 @@ int main(int argc, char* argv[]) {
     if (command == "bare-quits") return Bare(argc, argv, TAtFirstFrame::Quit);
     if (command == "menu") return Menu(argc, argv, TAtFirstFrame::PrintTimeAndLeave);
     if (command == "menu-with-index") return Menu(argc, argv, TAtFirstFrame::QuitOnceEverythingIsRead);
+    if (command == "editor") return Editor(argc, argv);
+    if (command == "save" && argc == 3) return Save(argc, argv, std::atoi(argv[2]));
     if (command == "scroller" && argc == 3) return Scroller(argc, argv, argv[2]);
     if (command == "first-frames" && argc == 3) return FirstFrames(argc, argv, std::atoi(argv[2]));
     std::fprintf(stderr,
                  "usage: bench_startup make-disc DIR INDEX-FILE | bare | bare-quits | menu | menu-with-index | "
-                 "first-frames RUNS | scroller INDEX-FILE\n");
+                 "editor | first-frames RUNS | save RUNS | scroller INDEX-FILE\n");
     return 2;
 }

@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <iostream>
+#include <memory>
 
 #include "app/CheckCommand.h"
 #include "app/CommandLine.h"
@@ -14,6 +15,7 @@
 #include "editor/DiscDocument.h"
 #include "editor/EditorWindow.h"
 #include "shell/MainForm.h"
+#include "toolkit/ErrorReport.h"
 
 namespace {
 
@@ -29,8 +31,16 @@ int RunWindow(int& argc, char* argv[]) {
 // The disc of the current directory in the editor, the one part that writes.
 int RunEditor(int& argc, char* argv[]) {
     QApplication application(argc, argv);
-    TDiscDocument document(QFile::encodeName(QDir::currentPath()).toStdString() + "/");
-    TEditorWindow window(document);
+    std::unique_ptr<TDiscDocument> document;
+    try {
+        document = std::make_unique<TDiscDocument>(QFile::encodeName(QDir::currentPath()).toStdString() + "/");
+    } catch (const std::exception& error) {
+        // A save cut short that cannot be finished: the folder is left as it
+        // is, journal and all, for someone to look at.
+        ErrorReport::Show(error);
+        return 1;
+    }
+    TEditorWindow window(*document);
     window.show();
     window.activateWindow();
     return QApplication::exec();

@@ -11,7 +11,6 @@
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <sstream>
 
 #include "check/CheckReport.h"
@@ -20,6 +19,7 @@
 #include "editor/LineDialog.h"
 #include "editor/ProblemSpot.h"
 #include "model/kategorija.h"
+#include "toolkit/AfterPaint.h"
 #include "toolkit/DiscText.h"
 #include "toolkit/Errors.h"
 #include "toolkit/Guard.h"
@@ -65,8 +65,15 @@ TEditorWindow::TEditorWindow(TDiscDocument& document)
         statusBar()->showMessage(QStringLiteral("Prekinuto spremanje je dovršeno."));
     else if (Document.Recovered() == TRecovery::RolledBack)
         statusBar()->showMessage(QStringLiteral("Prekinuto spremanje je poništeno; disk je kakav je bio."));
-    // What the menu's loaders meet on the disc is listed once the window is up.
-    QTimer::singleShot(0, this, [this] { Guarded([this] { ListProblems(Document.DataDirectory()); }); });
+}
+
+void TEditorWindow::paintEvent(QPaintEvent* event) {
+    QMainWindow::paintEvent(event);
+    if (ProblemsListed) return;
+    ProblemsListed = true;
+    // What the menu's loaders meet on the disc, the index too, is read once
+    // the window is on the screen, not before.
+    RunAfterPendingPaints(*this, [this] { Guarded([this] { ListProblems(Document.DataDirectory()); }); });
 }
 
 void TEditorWindow::BuildMenus() {

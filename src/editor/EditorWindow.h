@@ -35,6 +35,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     void BuildMenus();
@@ -51,4 +52,5 @@ private:
     TGroupEditor GroupTab;
     TCategoryEditor CategoryTab;
     QListWidget ProblemList;
+    bool ProblemsListed = false;
 };
