@@ -12,7 +12,7 @@
 TBackgroundPictures::TBackgroundPictures() { Worker.setMaxThreadCount(1); }
 
 TBackgroundPictures::~TBackgroundPictures() {
-    Stopping = true;
+    Stopping.request_stop();
     Worker.waitForDone();
 }
 
@@ -40,7 +40,7 @@ void TBackgroundPictures::Start() {
 void TBackgroundPictures::ReadEverything() {
     for (const auto& pictures : Reads)
         for (std::size_t n = 0; n < pictures->Programs.size(); ++n) {
-            if (Stopping) return;
+            if (Stopping.stop_requested()) return;
             ReadThrough(*pictures, n);
         }
 }
@@ -58,7 +58,7 @@ void TBackgroundPictures::ReadThrough(TGroupPictures& pictures, std::size_t last
     const std::lock_guard lock(pictures.Lock);
     try {
         while (!pictures.Ended && pictures.Next <= last) {
-            if (!pictures.File) pictures.File.emplace(pictures.FileName, NoWatcher());
+            if (!pictures.File) pictures.File.emplace(pictures.FileName, NoWatcher(), Stopping.get_token());
             pictures.File->ReadInto(pictures.Programs[pictures.Next++]->Bitmap());
             if (pictures.Next == pictures.Programs.size()) {
                 pictures.File->Close();
@@ -66,7 +66,7 @@ void TBackgroundPictures::ReadThrough(TGroupPictures& pictures, std::size_t last
             }
         }
     } catch (const std::exception&) {
-        // The pictures read before the failure stay; the rest stay empty.
+        // The pictures read before the failure or the stop stay; the rest stay empty.
         pictures.Ended = true;
     }
 }
