@@ -1,5 +1,6 @@
 #pragma once
 
+#include <stop_token>
 #include <string>
 #include <string_view>
 
@@ -22,7 +23,8 @@ struct TDiscIndexLoad {
     std::string Problem;
 };
 
-TDiscIndexLoad LoadDiscIndex(const std::string& fileName);
+// Raises EStopped at the next block once `stop` is set.
+TDiscIndexLoad LoadDiscIndex(const std::string& fileName, std::stop_token stop = {});
 
 // The problem part of the load alone, for a caller that needs no lists: the
 // message of the list-index error for the first record lacking "cd" or

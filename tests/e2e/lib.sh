@@ -170,6 +170,26 @@ wait_for_exit() {
   wait "$MENU_PID" || MENU_STATUS=$?
 }
 
+# A window of the menu's other than its main window, such as an error box;
+# prints its id.
+other_window() {
+  local window
+  for window in $(xdotool search --onlyvisible --pid "$MENU_PID" 2>/dev/null); do
+    [[ "$window" != "$MENU_WINDOW" ]] && echo "$window" && return 0
+  done
+  return 1
+}
+
+# box_text WINDOW: the text of an error box. It is selectable: a triple click
+# on its line puts it in the selection.
+box_text() {
+  local X Y WIDTH HEIGHT SCREEN WINDOW
+  eval "$(xdotool getwindowgeometry --shell "$1")"
+  xdotool mousemove "$((X + WIDTH / 2))" "$((Y + 18))" click --repeat 3 1
+  wait_until 5 xclip -o -selection primary >/dev/null 2>&1 || fail "the error box text could not be read"
+  xclip -o -selection primary
+}
+
 # Prints "X Y WIDTH HEIGHT" of the menu window on the screen.
 window_geometry() {
   local X Y WIDTH HEIGHT SCREEN WINDOW
