@@ -176,7 +176,7 @@ void TIndexPresenter::SearchArrived() {
 
 void TIndexPresenter::TakeFoundRows() {
     // Taken once it has ended: by the first reader, or when the worker reports it is done.
-    if (!Searching.future().isValid() || !Searching.isFinished()) return;
+    if (!Searching.future().isValid() || !Searching.future().isFinished()) return;
     TOutcome<std::vector<int>> found = Searching.future().takeResult();
     // A newer search was asked for: this one was stopped, or its rows are out of date.
     if (NextSearch) return;

@@ -15,9 +15,11 @@ show_index_page() { click_at 1 29 $((90 + 3 + 51 * 4 + 24)); }
 press_search() { page_click $((523 + 25)) $((276 + 25)); }
 no_box() { ! other_window >/dev/null; }
 
-# start_failing_menu POINT: the menu on the demo disc, failing at POINT.
+# start_failing_menu POINT: the menu on the demo disc, failing at POINT. In
+# Croatian, whose order has sort keys: the sort makes them on two threads,
+# where the C locale's order would sort on one.
 start_failing_menu() {
-  (cd "$demo" && COVERMENU_FAIL_AT=$1 exec "$COVERMENU") &
+  (cd "$demo" && COVERMENU_FAIL_AT=$1 LC_ALL=hr_HR.UTF-8 exec "$COVERMENU") &
   MENU_PID=$!
   E2E_PIDS+=("$MENU_PID")
   wait_until 20 find_menu_window || fail "the menu window did not appear"
