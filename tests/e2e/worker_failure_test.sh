@@ -4,14 +4,10 @@
 # the standard error box with the message the window's own failure would
 # give, and the menu then closes normally, with status 0.
 source "$(dirname "$0")/lib.sh"
-: "${DEMODISC:?set DEMODISC to the demodisc binary}"
 
 start_x
-demo=$(new_disc demo)
-"$DEMODISC" "$demo" >/dev/null 2>&1 || fail "the demo disc was not written"
+demo=$(new_demo_disc demo)
 
-page_click() { click_at 1 $((58 + $1)) $((90 + $2)); }
-show_index_page() { click_at 1 29 $((90 + 3 + 51 * 4 + 24)); }
 press_search() { page_click $((523 + 25)) $((276 + 25)); }
 no_box() { ! other_window >/dev/null; }
 
@@ -47,7 +43,7 @@ close_and_expect_status_0() {
 # The index worker fails: told once, not again when the index page shows and searches.
 start_failing_menu index-load
 expect_one_box "std::bad_alloc."
-show_index_page
+group_click 4
 press_search
 wait_for_still_screen
 no_box || fail "the failed index read was told again"
@@ -60,7 +56,7 @@ close_and_expect_status_0
 } >"$demo/index.tbl"
 start_failing_menu sort-helper
 wait_for_still_screen
-show_index_page
+group_click 4
 wait_for_still_screen
 no_box || fail "the search by disc, with no helper, failed"
 page_click $((443 + 60)) $((236 + 10))
