@@ -9,7 +9,7 @@ disc=$(new_disc slow)
 # 64 MB of index: read at the 8 MB/s of the library, eight seconds.
 {
   printf 'cd\r\ncategory\r\ntitle\r\n\t\r\n'
-  yes $'35\r\nIgre\r\nProgram koji se dugo \xe8ita\r\n\t\r' | head -c 64M
+  head -c 64M < <(yes $'35\r\nIgre\r\nProgram koji se dugo \xe8ita\r\n\t\r')
 } >"$disc/index.tbl"
 
 (cd "$disc" && LD_PRELOAD=$SLOW_READS exec "$COVERMENU") &
