@@ -3,13 +3,20 @@
 #include "model/GroupLoader.h"
 #include "model/Groups.h"
 
+#include <QCoreApplication>
 #include <QtConcurrent/QtConcurrentRun>
 
 #include <algorithm>
 #include <exception>
 
 // One thread, so the groups come in the order a user meets them on the bar.
-TBackgroundPictures::TBackgroundPictures() { Worker.setMaxThreadCount(1); }
+// Told as soon as the program ends, the reads end while the rest of it is
+// taken down, not after.
+TBackgroundPictures::TBackgroundPictures() {
+    Worker.setMaxThreadCount(1);
+    if (const QCoreApplication* application = QCoreApplication::instance())
+        QObject::connect(application, &QCoreApplication::aboutToQuit, &Worker, [this] { Stopping.request_stop(); });
+}
 
 TBackgroundPictures::~TBackgroundPictures() {
     Stopping.request_stop();

@@ -32,7 +32,7 @@ void HalvesAtOnce(Here&& here, There&& there) {
 
 // The merge of the sorted parts looks for a stop once in so many texts, a
 // sort without keys once in so many compares.
-constexpr std::size_t kTextsBetweenStops = std::size_t{1} << 14;
+constexpr std::size_t kTextsBetweenStops = std::size_t{1} << 12;
 
 // All texts decoded in one go, CR between them (a value never holds one).
 std::vector<QStringView> DecodeAll(std::span<const std::string_view> texts, QString& storage) {

@@ -13,6 +13,7 @@
 #include "toolkit/TextCodec.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QtConcurrent/QtConcurrentRun>
 
@@ -45,6 +46,10 @@ std::string Selected(const QComboBox& list) { return EncodeText(list.currentText
 }  // namespace
 
 TIndexPresenter::TIndexPresenter(TIndexPage& page) : Page(page) {
+    // Told as soon as the program ends, the load and the search end while the
+    // rest of it is taken down, not after.
+    if (const QCoreApplication* application = QCoreApplication::instance())
+        QObject::connect(application, &QCoreApplication::aboutToQuit, &Loading, [this] { StopWork(); });
     QObject::connect(&Loading, &QFutureWatcherBase::finished, [this] { IndexArrived(); });
     QObject::connect(&Searching, &QFutureWatcherBase::finished, [this] { SearchArrived(); });
     Page.resultList->SetItems(&Items);
@@ -59,10 +64,14 @@ TIndexPresenter::TIndexPresenter(TIndexPage& page) : Page(page) {
 // stop, it ends at its next block, so the window closes without waiting for
 // it. A future whose result was taken is no longer valid and would never finish.
 TIndexPresenter::~TIndexPresenter() {
-    StopLoading.request_stop();
-    StopSearching.request_stop();
+    StopWork();
     if (Loading.future().isValid()) Loading.waitForFinished();
     if (Searching.future().isValid()) Searching.waitForFinished();
+}
+
+void TIndexPresenter::StopWork() {
+    StopLoading.request_stop();
+    StopSearching.request_stop();
 }
 
 void TIndexPresenter::LoadIndex(const std::string& fileName) { PendingFile = fileName; }

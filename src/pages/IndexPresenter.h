@@ -78,6 +78,8 @@ private:
     bool IndexPending() const { return PendingFile || Loading.future().isValid(); }
     void TakeLoadedIndex(TOutcome<TDiscIndexLoad> loaded);
     void TakeFoundRows();
+    // Tells the load and the search to end at their next block.
+    void StopWork();
     // Starts the search asked for last, once nothing it must wait for runs.
     void StartNextSearch();
     // What the workers report when they end, as the window's thread takes it:
