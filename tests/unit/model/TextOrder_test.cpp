@@ -169,7 +169,7 @@ TEST(TextOrderTest, ManyDifferentTextsEachTwice) {
 // with EStopped instead of fetching each text again for every part and the
 // merge: the window closing waits for a block at most.
 TEST(TextOrderTest, AStoppedSortEndsAtItsNextBlock) {
-    const auto [lower, upper] = LongAlikeTexts(70000);
+    const std::vector<std::string> lower = LongAlikeTexts(70000).first;
     std::stop_source stop;
     std::size_t fetched = 0;
     TTextOrder order(
