@@ -299,6 +299,7 @@ int Scroller(int argc, char* argv[], const std::string& indexFile) {
     TIndexPresenter presenter(page);
     presenter.LoadIndex(indexFile);
     presenter.Show();
+    presenter.WaitForSearch();
     // Page after page down, each press on the track below the thumb timed
     // with its redraw. A page is a few rows of a million, so the thumb stays
     // at the top, where a press would fall on it and do nothing.

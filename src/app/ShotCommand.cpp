@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPixmap>
+#include <QThreadPool>
 
 #include "app/CommandLine.h"
 #include "app/MenuWindows.h"
@@ -27,9 +28,15 @@ public:
     explicit EPressMissed(const QString& reason) : std::runtime_error(reason.toStdString()) {}
 };
 
-// Lets everything posted so far run, the paints and what waits for them included.
+// Lets everything posted so far run, the paints and what waits for them
+// included, and the work they hand to worker threads, such as reading the
+// index and searching it, with what the window does when that ends.
 void Settle() {
-    for (int round = 0; round < 3; ++round) QApplication::processEvents();
+    for (int round = 0; round < 4; ++round) {
+        QApplication::processEvents();
+        QThreadPool::globalInstance()->waitForDone();
+    }
+    QApplication::processEvents();
 }
 
 // A press from the window system moves the keyboard focus to the first control

@@ -7,11 +7,16 @@
 #include <system_error>
 
 #include "toolkit/Errors.h"
+#include "toolkit/Stop.h"
 
 namespace {
 
 // The run-time library's code for a failed read, when the system gives none.
 constexpr int kDiskReadError = 100;
+
+// A read straight into its destination takes at most this much at a time: an
+// eighth of a second from a CD drive, and so the longest a stop waits.
+constexpr std::size_t kLargestRead = 16 * TBufferedFile::BlockSize;
 
 }  // namespace
 
@@ -49,6 +54,7 @@ bool TBufferedFile::Fill() {
 
 std::size_t TBufferedFile::ReadFromFile(char* destination, std::size_t count) {
     if (!Handle) return 0;
+    StopIfAsked(Stop);
     const std::size_t read = std::fread(destination, 1, count, Handle.get());
     if (read == 0 && std::ferror(Handle.get())) throw EInOutError(errno != 0 ? errno : kDiskReadError);
     // A file that grew since it was opened is read only up to the size it had then.
@@ -63,7 +69,7 @@ std::size_t TBufferedFile::ReadUpTo(char* destination, std::size_t count) {
             // rather than through the block.
             Consumed += Filled;
             Position = Filled = 0;
-            const std::size_t read = ReadFromFile(destination + done, count - done);
+            const std::size_t read = ReadFromFile(destination + done, std::min(count - done, kLargestRead));
             if (read == 0) break;
             Consumed += read;
             done += read;

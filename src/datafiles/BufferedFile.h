@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <memory>
+#include <stop_token>
 #include <string>
 #include <string_view>
 
@@ -17,6 +18,9 @@ public:
 
     // False when the file is missing, unreadable or not a regular file.
     bool Open(const std::string& fileName);
+    // From now on every read first looks at `stop` and raises EStopped when
+    // it is set, so a file is left at its next block however large a read.
+    void StopOn(std::stop_token stop) { Stop = std::move(stop); }
     void Close();
     bool IsOpen() const { return Handle != nullptr; }
 
@@ -49,6 +53,7 @@ private:
     };
 
     std::unique_ptr<std::FILE, CloseFile> Handle;
+    std::stop_token Stop;
     std::unique_ptr<char[]> Block;
     std::size_t Position = 0;
     std::size_t Filled = 0;

@@ -30,6 +30,9 @@ public:
 
     // Raises the file-open error when the file is missing or cannot be read.
     void Open();
+    // Every read from now on raises EStopped once `stop` is set, so a picture
+    // of any size is left at the file's next block.
+    void StopOn(std::stop_token stop) { File.StopOn(std::move(stop)); }
     // The next picture; at the end of the file the bitmap becomes empty and
     // nothing is raised.
     void ReadBitmap(Bitmap& bitmap);

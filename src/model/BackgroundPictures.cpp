@@ -3,16 +3,23 @@
 #include "model/GroupLoader.h"
 #include "model/Groups.h"
 
+#include <QCoreApplication>
 #include <QtConcurrent/QtConcurrentRun>
 
 #include <algorithm>
 #include <exception>
 
 // One thread, so the groups come in the order a user meets them on the bar.
-TBackgroundPictures::TBackgroundPictures() { Worker.setMaxThreadCount(1); }
+// Told as soon as the program ends, the reads end while the rest of it is
+// taken down, not after.
+TBackgroundPictures::TBackgroundPictures() {
+    Worker.setMaxThreadCount(1);
+    if (const QCoreApplication* application = QCoreApplication::instance())
+        QObject::connect(application, &QCoreApplication::aboutToQuit, &Worker, [this] { Stopping.request_stop(); });
+}
 
 TBackgroundPictures::~TBackgroundPictures() {
-    Stopping = true;
+    Stopping.request_stop();
     Worker.waitForDone();
 }
 
@@ -40,7 +47,7 @@ void TBackgroundPictures::Start() {
 void TBackgroundPictures::ReadEverything() {
     for (const auto& pictures : Reads)
         for (std::size_t n = 0; n < pictures->Programs.size(); ++n) {
-            if (Stopping) return;
+            if (Stopping.stop_requested()) return;
             ReadThrough(*pictures, n);
         }
 }
@@ -58,7 +65,7 @@ void TBackgroundPictures::ReadThrough(TGroupPictures& pictures, std::size_t last
     const std::lock_guard lock(pictures.Lock);
     try {
         while (!pictures.Ended && pictures.Next <= last) {
-            if (!pictures.File) pictures.File.emplace(pictures.FileName, NoWatcher());
+            if (!pictures.File) pictures.File.emplace(pictures.FileName, NoWatcher(), Stopping.get_token());
             pictures.File->ReadInto(pictures.Programs[pictures.Next++]->Bitmap());
             if (pictures.Next == pictures.Programs.size()) {
                 pictures.File->Close();
@@ -66,7 +73,7 @@ void TBackgroundPictures::ReadThrough(TGroupPictures& pictures, std::size_t last
             }
         }
     } catch (const std::exception&) {
-        // The pictures read before the failure stay; the rest stay empty.
+        // The pictures read before the failure or the stop stay; the rest stay empty.
         pictures.Ended = true;
     }
 }

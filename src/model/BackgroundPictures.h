@@ -2,11 +2,11 @@
 
 #include <QThreadPool>
 
-#include <atomic>
 #include <cstddef>
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <stop_token>
 #include <string>
 #include <vector>
 
@@ -25,7 +25,8 @@ class TProgram;
 class TBackgroundPictures {
 public:
     TBackgroundPictures();
-    // The picture being read is finished; the rest are left.
+    // The read going on is left at the file's next block, and the rest are
+    // never started: the window closes without waiting for them.
     ~TBackgroundPictures();
     TBackgroundPictures(const TBackgroundPictures&) = delete;
     TBackgroundPictures& operator=(const TBackgroundPictures&) = delete;
@@ -50,10 +51,10 @@ private:
         bool Ended = false;    // read to its end, or failed
     };
     // Reads the group's pictures up to and including the one of program `last`.
-    static void ReadThrough(TGroupPictures& pictures, std::size_t last);
+    void ReadThrough(TGroupPictures& pictures, std::size_t last);
     void ReadEverything();
 
     std::vector<std::unique_ptr<TGroupPictures>> Reads;
     QThreadPool Worker;
-    std::atomic<bool> Stopping{false};
+    std::stop_source Stopping;
 };

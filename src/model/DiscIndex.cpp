@@ -5,6 +5,7 @@
 #include "datafiles/TableLines.h"
 #include "toolkit/BothAtOnce.h"
 #include "toolkit/Errors.h"
+#include "toolkit/Stop.h"
 
 namespace {
 
@@ -28,10 +29,10 @@ std::string_view DataOfFile(std::string_view bytes) {
 
 }  // namespace
 
-TDiscIndex TDiscIndex::Read(const std::string& fileName) {
+TDiscIndex TDiscIndex::Read(const std::string& fileName, std::stop_token stop) {
     TDiscIndex index;
     index.File = std::make_unique<TFileBytes>();
-    if (!index.File->Open(fileName)) return index;
+    if (!index.File->Open(fileName, stop)) return index;
     index.Data = DataOfFile(index.File->Bytes());
 
     const char* const firstRecord = ReadBlock(index.Data, [&](std::string_view name) {
@@ -46,6 +47,7 @@ TDiscIndex TDiscIndex::Read(const std::string& fileName) {
     index.RecordStarts.reserve(static_cast<std::size_t>(index.Data.end() - firstRecord) / kFewestRecordBytes);
     for (TBlockCursor records(index.Data, firstRecord); !records.Eof();) {
         const int row = index.RowCount();
+        if (row % RowsBetweenStops == 0) StopIfAsked(stop);
         index.RecordStarts.push_back(static_cast<std::size_t>(records.Position() - index.Data.data()));
         const int values = records.SkipBlock();
         if (index.ShortRows.empty() || values < index.ShortRows.back().Values)

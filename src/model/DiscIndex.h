@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <span>
+#include <stop_token>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,10 +20,15 @@
 // valid as long as the index.
 class TDiscIndex {
 public:
+    // Work that goes through every row looks for a stop once in so many
+    // rows: a few milliseconds of it.
+    static constexpr int RowsBetweenStops = 1 << 16;
+
     TDiscIndex() = default;
     // The whole file, read with the table-file rules. A missing or unreadable
-    // file gives no field names and no records.
-    static TDiscIndex Read(const std::string& fileName);
+    // file gives no field names and no records. Raises EStopped at the next
+    // block once `stop` is set.
+    static TDiscIndex Read(const std::string& fileName, std::stop_token stop = {});
 
     const TStringList& FieldNames() const { return Names; }
     // The first field whose name equals `name` ignoring case; -1 when none.

@@ -7,6 +7,8 @@
 
 #include "model/TextNumbering.h"
 #include "toolkit/Errors.h"
+#include "toolkit/FaultPoint.h"
+#include "toolkit/Stop.h"
 #include "toolkit/TextCompare.h"
 
 namespace {
@@ -75,8 +77,9 @@ std::optional<TIndexProblem> FindIndexProblem(const TDiscIndex& index) {
     return TIndexProblem{row, "category", categoryField};
 }
 
-TDiscIndexLoad LoadDiscIndex(const std::string& fileName) {
-    TDiscIndexLoad load{TDiscIndex::Read(fileName), {}, {}, {}};
+TDiscIndexLoad LoadDiscIndex(const std::string& fileName, std::stop_token stop) {
+    FaultPoint::Pass("index-load");
+    TDiscIndexLoad load{TDiscIndex::Read(fileName, stop), {}, {}, {}};
     const TDiscIndex& index = load.Index;
     const int discField = index.FieldIndex("cd");
     const int categoryField = index.FieldIndex("category");
@@ -88,6 +91,7 @@ TDiscIndexLoad LoadDiscIndex(const std::string& fileName) {
     TDistinctValues discs;
     TDistinctValues categories;
     for (int row = 0; row < index.RowCount(); ++row) {
+        if (row % TDiscIndex::RowsBetweenStops == 0) StopIfAsked(stop);
         index.RowValues(row, values);
         discs.Add(valueOf(discField));
         categories.Add(valueOf(categoryField));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <stop_token>
 #include <string>
 #include <string_view>
 
@@ -23,7 +24,8 @@ struct TDiscIndexLoad {
     std::string Problem;
 };
 
-TDiscIndexLoad LoadDiscIndex(const std::string& fileName);
+// Raises EStopped at the next block once `stop` is set.
+TDiscIndexLoad LoadDiscIndex(const std::string& fileName, std::stop_token stop = {});
 
 // The first record lacking "cd" or "category", found in the loader's order
 // of reads: record by record, "cd" before "category" in each.

@@ -6,6 +6,7 @@
 #include "datafiles/ByteScan.h"
 #include "model/DiscIndex.h"
 #include "model/TextOrder.h"
+#include "toolkit/Stop.h"
 
 namespace {
 
@@ -74,7 +75,7 @@ bool ContainsText(std::string_view needle, std::string_view text) {
     return FindText(needle, text) != std::string_view::npos;
 }
 
-std::vector<int> SearchIndex(const TDiscIndex& index, const TIndexQuery& query) {
+std::vector<int> SearchIndex(const TDiscIndex& index, const TIndexQuery& query, std::stop_token stop) {
     // The filters in use name the fields read; one pass over each record's
     // first values fetches them all.
     const auto fieldOf = [&](bool used, std::string_view name) { return used ? index.FieldIndex(name) : -1; };
@@ -92,7 +93,7 @@ std::vector<int> SearchIndex(const TDiscIndex& index, const TIndexQuery& query) 
     };
 
     // Titles, nearly all different, are fetched again from the index rather than kept.
-    TTextOrder order([&index, sort](int row) { return index.Value(row, sort); });
+    TTextOrder order([&index, sort](int row) { return index.Value(row, sort); }, stop);
     // Bytes that hold the keyword nowhere hold it in no title and no
     // description: most rows are turned down by where the keyword is next
     // found, looked for in one sweep over the bytes of all records rather
@@ -105,6 +106,7 @@ std::vector<int> SearchIndex(const TDiscIndex& index, const TIndexQuery& query) 
     // The keyword's first place at or after the start of the last search.
     std::size_t keywordAt = query.Keyword.empty() ? 0 : keywordFrom(0);
     for (int row = 0; row < index.RowCount(); ++row) {
+        if (row % TDiscIndex::RowsBetweenStops == 0) StopIfAsked(stop);
         if (!query.Keyword.empty()) {
             const std::string_view bytes = index.RowBytes(row);
             const auto rowStart = static_cast<std::size_t>(bytes.data() - records.data());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <stop_token>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,5 +24,6 @@ struct TIndexQuery {
 // The rows that pass every filter in use (disc, keyword, category, licence),
 // sorted by the sort field's value in the desktop's order with letter case
 // ignored; rows whose values that order holds equal keep their file order. A
-// value a record lacks reads as empty, so a search always runs to the end.
-std::vector<int> SearchIndex(const TDiscIndex& index, const TIndexQuery& query);
+// value a record lacks reads as empty, so a search always runs to the end,
+// unless `stop` is set: then it raises EStopped at its next block.
+std::vector<int> SearchIndex(const TDiscIndex& index, const TIndexQuery& query, std::stop_token stop = {});

@@ -3,10 +3,11 @@
 #include "model/LoadWatcher.h"
 #include "toolkit/Errors.h"
 
-TPictureList::TPictureList(std::string fileName, TLoadWatcher& watcher)
+TPictureList::TPictureList(std::string fileName, TLoadWatcher& watcher, std::stop_token stop)
     : FileName(std::move(fileName)), Watcher(watcher), Reader(FileName) {
     Watcher.PicturesOpening(FileName);
     Reader.Open();
+    Reader.StopOn(std::move(stop));
     Size = Reader.Remaining();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <stop_token>
 #include <string>
 
 #include "datafiles/ImgListRW.h"
@@ -13,7 +14,8 @@ class TLoadWatcher;
 class TPictureList {
 public:
     // Raises the file-open error when the file is missing or cannot be read.
-    TPictureList(std::string fileName, TLoadWatcher& watcher);
+    // Once `stop` is set, reading raises EStopped at the file's next block.
+    TPictureList(std::string fileName, TLoadWatcher& watcher, std::stop_token stop = {});
 
     // The next picture; past the end of the file the picture becomes empty.
     void ReadInto(Bitmap& picture);

@@ -13,10 +13,26 @@
 
 #include "model/TextHash.h"
 #include "toolkit/BothAtOnce.h"
+#include "toolkit/FaultPoint.h"
+#include "toolkit/Stop.h"
 #include "toolkit/TextCodec.h"
 #include "toolkit/TextCompare.h"
 
 namespace {
+
+// The sort's two halves at once. The helper's half may fail as any work may,
+// and the end-to-end tests make it fail here to see that failure reach the user.
+template <typename Here, typename There>
+void HalvesAtOnce(Here&& here, There&& there) {
+    BothAtOnce(std::forward<Here>(here), [&] {
+        FaultPoint::Pass("sort-helper");
+        std::forward<There>(there)();
+    });
+}
+
+// The merge of the sorted parts looks for a stop once in so many texts, a
+// sort without keys once in so many compares.
+constexpr std::size_t kTextsBetweenStops = std::size_t{1} << 12;
 
 // All texts decoded in one go, CR between them (a value never holds one).
 std::vector<QStringView> DecodeAll(std::span<const std::string_view> texts, QString& storage) {
@@ -62,7 +78,7 @@ std::vector<std::uint32_t> RanksBy(std::size_t count, Compare compare, bool halv
     const auto less = [&](std::uint32_t a, std::uint32_t b) { return compare(a, b) < 0; };
     if (halvesAtOnce) {
         const auto middle = order.begin() + static_cast<std::ptrdiff_t>(count / 2);
-        BothAtOnce([&] { std::sort(order.begin(), middle, less); },
+        HalvesAtOnce([&] { std::sort(order.begin(), middle, less); },
                    [&] { std::sort(middle, order.end(), less); });
         std::inplace_merge(order.begin(), middle, order.end(), less);
     } else {
@@ -107,7 +123,7 @@ std::vector<QCollatorSortKey> KeysOf(std::span<const std::string_view> texts) {
     const std::size_t half = decoded.size() / 2;
     std::vector<QCollatorSortKey> secondHalf;
     secondHalf.reserve(decoded.size() - half);
-    BothAtOnce([&] { keysOf(0, half, keys); }, [&] { keysOf(half, decoded.size(), secondHalf); });
+    HalvesAtOnce([&] { keysOf(0, half, keys); }, [&] { keysOf(half, decoded.size(), secondHalf); });
     std::move(secondHalf.begin(), secondHalf.end(), std::back_inserter(keys));
     return keys;
 }
@@ -184,13 +200,14 @@ void SortPart(std::span<std::uint32_t> positions, std::span<bool> sameText, Text
 // text at the head of each, made again only where the text changes: two keys
 // a different text, however often it comes.
 template <typename TextAt, typename Visit>
-void VisitInOrderByParts(std::size_t count, TextAt textAt, Visit visit) {
+void VisitInOrderByParts(std::size_t count, TextAt textAt, Visit visit, const std::stop_token& stop) {
     std::vector<std::size_t> starts;
     std::vector<std::uint32_t> positions = PartedByHash(count, textAt, starts);
     // A byte a mark, not a bit: two threads write them.
     const std::unique_ptr<bool[]> sameText(new bool[count]);
     const auto sortParts = [&](std::size_t first, std::size_t last) {
         for (std::size_t part = first; part < last; ++part) {
+            StopIfAsked(stop);
             const std::size_t size = starts[part + 1] - starts[part];
             SortPart(std::span(positions).subspan(starts[part], size),
                      std::span(sameText.get() + starts[part], size), textAt);
@@ -199,7 +216,7 @@ void VisitInOrderByParts(std::size_t count, TextAt textAt, Visit visit) {
     // Fetching and numbering a part's texts costs about as much as their
     // keys: the second half of the parts is sorted on a thread of its own.
     const std::size_t partCount = starts.size() - 1;
-    BothAtOnce([&] { sortParts(0, partCount / 2); }, [&] { sortParts(partCount / 2, partCount); });
+    HalvesAtOnce([&] { sortParts(0, partCount / 2); }, [&] { sortParts(partCount / 2, partCount); });
 
     struct THead {
         QCollatorSortKey Key;
@@ -218,7 +235,8 @@ void VisitInOrderByParts(std::size_t count, TextAt textAt, Visit visit) {
         if (starts[part] < starts[part + 1])
             heads.push({keyAt(starts[part]), starts[part], starts[part + 1]});
     std::optional<QCollatorSortKey> previous;
-    while (!heads.empty()) {
+    for (std::size_t visited = 0; !heads.empty(); ++visited) {
+        if (visited % kTextsBetweenStops == 0) StopIfAsked(stop);
         THead head = heads.top();
         heads.pop();
         visit(positions[head.At], previous && previous->compare(head.Key) == 0);
@@ -229,7 +247,7 @@ void VisitInOrderByParts(std::size_t count, TextAt textAt, Visit visit) {
 }
 
 // More texts than kKeysAtOnce, each different.
-std::vector<std::uint32_t> RanksByParts(std::span<const std::string_view> texts) {
+std::vector<std::uint32_t> RanksByParts(std::span<const std::string_view> texts, const std::stop_token& stop) {
     std::vector<std::uint32_t> ranks(texts.size());
     std::uint32_t rank = 0;
     bool first = true;
@@ -239,20 +257,23 @@ std::vector<std::uint32_t> RanksByParts(std::span<const std::string_view> texts)
             if (!first && !sameAsLast) ++rank;
             first = false;
             ranks[number] = rank;
-        });
+        },
+        stop);
     return ranks;
 }
 
-std::vector<std::uint32_t> Ranks(std::span<const std::string_view> texts) {
+std::vector<std::uint32_t> Ranks(std::span<const std::string_view> texts, const std::stop_token& stop) {
     if (!SortKeysIgnoreCase()) {
         QString storage;
         const std::vector<QStringView> decoded = DecodeAll(texts, storage);
         const QCollator& collator = CaseInsensitiveCollator();
+        std::size_t compares = 0;
         return RanksBy(decoded.size(), [&](std::uint32_t a, std::uint32_t b) {
+            if (++compares % kTextsBetweenStops == 0) StopIfAsked(stop);
             return collator.compare(decoded[a], decoded[b]);
         });
     }
-    if (texts.size() > kKeysAtOnce) return RanksByParts(texts);
+    if (texts.size() > kKeysAtOnce) return RanksByParts(texts, stop);
     // A key costs about three compares to make and then compares as bytes:
     // one per text beats the compares of a sort.
     return RanksByKeys(KeysOf(texts));
@@ -284,13 +305,13 @@ std::vector<int> TTextOrder::Sort() {
     if (Numbering) {
         // Nothing is added any more: the numbering's table goes before the keys come.
         const std::vector<std::string_view> texts = Texts.TakeTexts();
-        const std::vector<std::uint32_t> ranks = Ranks(texts);
+        const std::vector<std::uint32_t> ranks = Ranks(texts, Stop);
         return SortedByRank(std::span(items), texts.size(), [&](std::size_t i) { return ranks[Numbers[i]]; });
     }
     std::vector<int> sorted;
     sorted.reserve(items.size());
     VisitInOrderByParts(
         items.size(), [&](std::size_t i) { return TextOf(items[i]); },
-        [&](std::uint32_t i, bool) { sorted.push_back(items[i]); });
+        [&](std::uint32_t i, bool) { sorted.push_back(items[i]); }, Stop);
     return sorted;
 }

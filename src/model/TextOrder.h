@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <stop_token>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -18,7 +19,8 @@ public:
     // fetches them again, on two threads at once.
     using TTextOf = std::function<std::string_view(int item)>;
 
-    explicit TTextOrder(TTextOf textOf) : TextOf(std::move(textOf)) {}
+    // Once `stop` is set, Sort raises EStopped at its next block.
+    explicit TTextOrder(TTextOf textOf, std::stop_token stop = {}) : TextOf(std::move(textOf)), Stop(std::move(stop)) {}
     // The next item and its text, a view that may be looked at again by Sort.
     void Add(int item, std::string_view text) {
         Items.push_back(item);
@@ -32,6 +34,7 @@ private:
     void Number(std::string_view text);
 
     TTextOf TextOf;
+    std::stop_token Stop;
     std::vector<int> Items;
     // Each different text once, while they repeat: sorting deals with the few
     // hundred disc numbers of a million rows, not with the million rows.

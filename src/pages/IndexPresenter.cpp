@@ -13,6 +13,7 @@
 #include "toolkit/TextCodec.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QtConcurrent/QtConcurrentRun>
 
@@ -45,7 +46,12 @@ std::string Selected(const QComboBox& list) { return EncodeText(list.currentText
 }  // namespace
 
 TIndexPresenter::TIndexPresenter(TIndexPage& page) : Page(page) {
-    QObject::connect(&Loading, &QFutureWatcherBase::finished, [this] { Guarded([this] { WaitForIndex(); }); });
+    // Told as soon as the program ends, the load and the search end while the
+    // rest of it is taken down, not after.
+    if (const QCoreApplication* application = QCoreApplication::instance())
+        QObject::connect(application, &QCoreApplication::aboutToQuit, &Loading, [this] { StopWork(); });
+    QObject::connect(&Loading, &QFutureWatcherBase::finished, [this] { IndexArrived(); });
+    QObject::connect(&Searching, &QFutureWatcherBase::finished, [this] { SearchArrived(); });
     Page.resultList->SetItems(&Items);
     // Enter in the keyword or on a list runs the search, as the desktop's forms do for their default button.
     QObject::connect(Page.edKljuc, &QLineEdit::returnPressed, &Items, [this] { Guarded([this] { Search(); }); });
@@ -54,34 +60,47 @@ TIndexPresenter::TIndexPresenter(TIndexPage& page) : Page(page) {
         list->OnEnter = [this] { Search(); };
 }
 
-// A load still running must end before the index it fills goes away. A
-// future whose result was taken is no longer valid and would never finish.
+// Work still running must end before the index it reads goes away; told to
+// stop, it ends at its next block, so the window closes without waiting for
+// it. A future whose result was taken is no longer valid and would never finish.
 TIndexPresenter::~TIndexPresenter() {
+    StopWork();
     if (Loading.future().isValid()) Loading.waitForFinished();
+    if (Searching.future().isValid()) Searching.waitForFinished();
+}
+
+void TIndexPresenter::StopWork() {
+    StopLoading.request_stop();
+    StopSearching.request_stop();
 }
 
 void TIndexPresenter::LoadIndex(const std::string& fileName) { PendingFile = fileName; }
 
 void TIndexPresenter::StartLoading() {
     if (!PendingFile) return;
-    Loading.setFuture(QtConcurrent::run(LoadDiscIndex, *std::exchange(PendingFile, std::nullopt)));
+    Loading.setFuture(QtConcurrent::run(
+        [file = *std::exchange(PendingFile, std::nullopt), stop = StopLoading.get_token()] {
+            return TOutcome<TDiscIndexLoad>::Of([&] { return LoadDiscIndex(file, stop); });
+        }));
 }
 
 void TIndexPresenter::WaitForIndex() {
     if (PendingFile) {
-        TakeLoadedIndex(LoadDiscIndex(*std::exchange(PendingFile, std::nullopt)));
+        const std::string file = *std::exchange(PendingFile, std::nullopt);
+        TakeLoadedIndex(TOutcome<TDiscIndexLoad>::Of([&] { return LoadDiscIndex(file); }));
         return;
     }
     // Taken once: by the first reader, or when the worker reports it is done.
     if (!Loading.future().isValid()) return;
-    Loading.waitForFinished();
     TakeLoadedIndex(Loading.future().takeResult());
 }
 
-void TIndexPresenter::TakeLoadedIndex(TDiscIndexLoad loaded) {
-    IndexRows = std::move(loaded.Index);
+void TIndexPresenter::TakeLoadedIndex(TOutcome<TDiscIndexLoad> outcome) {
     Page.cbCDBr->AddItem(QString());
     Page.cbGrupa->AddItem(QString());
+    // A failed read leaves the index empty, and every search finds nothing.
+    TDiscIndexLoad loaded = outcome.Take();
+    IndexRows = std::move(loaded.Index);
     for (const std::string& disc : loaded.Discs.Lines()) Page.cbCDBr->AddItem(DecodeText(disc));
     for (const std::string& category : loaded.Categories.Lines()) Page.cbGrupa->AddItem(DecodeText(category));
     if (!loaded.Problem.empty()) ErrorReport::Show(DecodeText(loaded.Problem));
@@ -90,6 +109,20 @@ void TIndexPresenter::TakeLoadedIndex(TDiscIndexLoad loaded) {
 const TDiscIndex& TIndexPresenter::Index() {
     WaitForIndex();
     return IndexRows;
+}
+
+void TIndexPresenter::IndexArrived() {
+    Guarded([this] { WaitForIndex(); });
+    Guarded([this] { StartNextSearch(); });
+}
+
+void TIndexPresenter::WaitForSearch() {
+    WaitForIndex();
+    StartNextSearch();
+    while (Searching.future().isValid()) {
+        Searching.waitForFinished();
+        SearchArrived();
+    }
 }
 
 void TIndexPresenter::Show() {
@@ -101,7 +134,7 @@ void TIndexPresenter::Show() {
     Page.resultList->OnKeyDown = [this](int key, Qt::KeyboardModifiers modifiers) { return KeyDown(key, modifiers); };
     // The keys act at once, with no click on the form first.
     Page.cbCDBr->setFocus();
-    WaitForIndex();
+    // Lists still empty take their empty entry first when the index comes in.
     for (QComboBox* list : {static_cast<QComboBox*>(Page.cbOrderby), static_cast<QComboBox*>(Page.cbLicenca),
                             static_cast<QComboBox*>(Page.cbCDBr), static_cast<QComboBox*>(Page.cbGrupa)})
         list->setCurrentIndex(0);
@@ -123,8 +156,41 @@ TIndexQuery TIndexPresenter::QueryFromForm() const {
 }
 
 void TIndexPresenter::Search() {
+    NextSearch = QueryFromForm();
+    StartNextSearch();
+}
+
+void TIndexPresenter::StartNextSearch() {
+    if (!NextSearch) return;
+    if (IndexPending()) {
+        StartLoading();
+        return;
+    }
+    if (Searching.future().isValid()) {
+        // What it finds is of no use any more; this one starts once it has ended.
+        StopSearching.request_stop();
+        return;
+    }
+    StopSearching = std::stop_source();
+    Searching.setFuture(QtConcurrent::run(
+        [&index = IndexRows, query = *std::exchange(NextSearch, std::nullopt), stop = StopSearching.get_token()] {
+            return TOutcome<std::vector<int>>::Of([&] { return SearchIndex(index, query, stop); });
+        }));
+}
+
+void TIndexPresenter::SearchArrived() {
+    Guarded([this] { TakeFoundRows(); });
+    Guarded([this] { StartNextSearch(); });
+}
+
+void TIndexPresenter::TakeFoundRows() {
+    // Taken once it has ended: by the first reader, or when the worker reports it is done.
+    if (!Searching.future().isValid() || !Searching.future().isFinished()) return;
+    TOutcome<std::vector<int>> found = Searching.future().takeResult();
+    // A newer search was asked for: this one was stopped, or its rows are out of date.
+    if (NextSearch) return;
     TopRow = 0;
-    ResultRows = SearchIndex(Index(), QueryFromForm());
+    ResultRows = found.Take();
     Page.resultList->NewItems();
     DrawResults();
 }

@@ -4,6 +4,7 @@
 #include "model/IndexSearch.h"
 #include "pages/ContentPresenter.h"
 #include "pages/ResultItems.h"
+#include "toolkit/Outcome.h"
 #include "toolkit/PointerEvent.h"
 
 #include <QFutureWatcher>
@@ -12,6 +13,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <stop_token>
 #include <string>
 #include <vector>
 
@@ -28,19 +30,27 @@ public:
     ~TIndexPresenter() override;
 
     // Names the index file, reading nothing yet. Once the index is in, on this
-    // thread, the drop-downs get its discs and categories and a record that
-    // lacks one of them is reported.
+    // thread, the drop-downs get its discs and categories, and a record that
+    // lacks one of them is reported, as is a failure to read it: once.
     void LoadIndex(const std::string& fileName);
     // Reads the index on a worker thread, so the window need not wait for it.
     void StartLoading();
-    // Everything that reads the index first waits here for the load to end,
-    // or reads it here and now if the worker was not started.
+    // For a reader that must have the index now: waits for the load to end,
+    // or reads the index here and now if the worker was not started.
     void WaitForIndex();
     const TDiscIndex& Index();
+    // For a reader that must have the results now: waits for the index and
+    // the search last asked for, and shows what it found.
+    void WaitForSearch();
 
     void Show() override;
     void Hide() override;
 
+    // Searches with the form as it is now, on a worker thread: the window
+    // goes on answering meanwhile, and the results are drawn when the search
+    // ends. A search asked for while one runs stops that one at its next
+    // block and runs after it; one asked for before the index is in runs once
+    // it is.
     void Search();
     void DrawResults();
     void Redraw() { DrawResults(); }
@@ -64,14 +74,30 @@ public:
 private:
     // Moves the rows by `step` as the scroller's zones do, without drawing them.
     void ScrollRows(int step);
-    void TakeLoadedIndex(TDiscIndexLoad loaded);
+    // The index is still to be read or taken.
+    bool IndexPending() const { return PendingFile || Loading.future().isValid(); }
+    void TakeLoadedIndex(TOutcome<TDiscIndexLoad> loaded);
+    void TakeFoundRows();
+    // Tells the load and the search to end at their next block.
+    void StopWork();
+    // Starts the search asked for last, once nothing it must wait for runs.
+    void StartNextSearch();
+    // What the workers report when they end, as the window's thread takes it:
+    // a failure is reported as if the work had run here.
+    void IndexArrived();
+    void SearchArrived();
     TIndexQuery QueryFromForm() const;
 
     TIndexPage& Page;
     // Named and not yet handed to the worker.
     std::optional<std::string> PendingFile;
     // Tells this thread when the worker is done; holds the load's future until it is taken.
-    QFutureWatcher<TDiscIndexLoad> Loading;
+    QFutureWatcher<TOutcome<TDiscIndexLoad>> Loading;
+    std::stop_source StopLoading;
+    // Asked for and not started yet.
+    std::optional<TIndexQuery> NextSearch;
+    QFutureWatcher<TOutcome<std::vector<int>>> Searching;
+    std::stop_source StopSearching;
     TDiscIndex IndexRows;
     std::vector<int> ResultRows;
     TResultItems Items{*this};

@@ -18,11 +18,7 @@ box=$MENU_WINDOW
 box_size=($(xdotool getwindowgeometry --shell "$box" | grep -E '^(WIDTH|HEIGHT)=' | cut -d= -f2))
 [[ "${box_size[*]}" != "640 476" ]] || fail "the window came before the error box"
 
-# The box's text is selectable: a triple click on its line puts it in the selection.
-box_place=($(xdotool getwindowgeometry --shell "$box" | grep -E '^(X|Y|WIDTH)=' | cut -d= -f2))
-xdotool mousemove "$((box_place[0] + box_place[2] / 2))" "$((box_place[1] + 18))" click --repeat 3 1
-wait_until 5 xclip -o -selection primary >/dev/null 2>&1 || fail "the error box text could not be read"
-expect_eq "error box text" "Cannot open file $disc/banners.img." "$(xclip -o -selection primary)"
+expect_eq "error box text" "Cannot open file $disc/banners.img." "$(box_text "$box")"
 
 xdotool key Return
 main_window_shown() {

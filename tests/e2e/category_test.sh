@@ -4,15 +4,10 @@
 # set-up file to the desktop, a click on the address opens it, and the exit
 # button ends the menu normally.
 source "$(dirname "$0")/lib.sh"
-: "${DEMODISC:?set DEMODISC to the demodisc binary}"
 
 start_x
 install_stub_xdg_open
-demo=$(new_disc demo)
-"$DEMODISC" "$demo" >/dev/null 2>&1 || fail "the demo disc was not written"
-
-# Page points are given from the content area's corner, window point (58, 90).
-page_click() { click_at 1 $((58 + $1)) $((90 + $2)); }
+demo=$(new_demo_disc demo)
 
 # A fingerprint of a page rectangle as the screen shows it now.
 page_region() {

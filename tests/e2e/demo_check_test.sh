@@ -2,10 +2,8 @@
 # The demo disc is what a disc should be: the check reads every file of it as
 # the menu does and finds nothing to report. Needs no display.
 source "$(dirname "$0")/lib.sh"
-: "${DEMODISC:?set DEMODISC to the demodisc binary}"
 
-demo=$(new_disc demo)
-"$DEMODISC" "$demo" >/dev/null 2>&1 || fail "the demo disc was not written"
+demo=$(new_demo_disc demo)
 
 status=0
 report=$(cd "$E2E_DIR" && "$COVERMENU" --check demo 2>/dev/null) || status=$?

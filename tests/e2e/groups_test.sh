@@ -3,12 +3,10 @@
 # the bar showing through each picture's see-through colour; a button shows its
 # frame and hint under the pointer and its pressed picture while held.
 source "$(dirname "$0")/lib.sh"
-: "${DEMODISC:?set DEMODISC to the demodisc binary}"
 
 start_x
 screenshot "$E2E_DIR/empty.png"
-demo=$(new_disc demo)
-"$DEMODISC" "$demo" >/dev/null 2>&1 || fail "the demo disc was not written"
+demo=$(new_demo_disc demo)
 bare=$(new_disc bare)
 cp -r "$demo"/. "$bare"
 rm "$bare/groups.tbl"

@@ -3,13 +3,9 @@
 # keyword and a disc chosen in the form narrow the rows to what the same
 # search on the command line finds, and the scroller pages through them.
 source "$(dirname "$0")/lib.sh"
-: "${DEMODISC:?set DEMODISC to the demodisc binary}"
 
 start_x
-demo=$(new_disc demo)
-"$DEMODISC" "$demo" >/dev/null 2>&1 || fail "the demo disc was not written"
-
-page_click() { click_at 1 $((58 + $1)) $((90 + $2)); }
+demo=$(new_demo_disc demo)
 
 # How many of the 13 rows show a result: a row with text has more than the list's one colour.
 shown_rows() {
@@ -43,7 +39,7 @@ expected_rows() {
 }
 
 start_menu "$demo"
-click_at 1 29 $((90 + 3 + 51 * 4 + 24))
+group_click 4
 wait_until 5 rows_are 13 || fail "the index page shows $(shown_rows) rows, expected 13"
 all=$(list_digest)
 

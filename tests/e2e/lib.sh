@@ -124,6 +124,15 @@ new_disc() {
   echo "$E2E_DIR/$1"
 }
 
+# new_demo_disc NAME: the demo disc written into a new data directory; prints its path.
+new_demo_disc() {
+  local dir
+  [[ -n "${DEMODISC:-}" ]] || fail "set DEMODISC to the demodisc binary"
+  dir=$(new_disc "$1")
+  "$DEMODISC" "$dir" >/dev/null 2>&1 || fail "the demo disc was not written"
+  echo "$dir"
+}
+
 # start_menu DIR: the menu with DIR as its current directory; returns once its
 # window is on screen, has the input focus, and has finished drawing.
 start_menu() {
@@ -170,6 +179,26 @@ wait_for_exit() {
   wait "$MENU_PID" || MENU_STATUS=$?
 }
 
+# A window of the menu's other than its main window, such as an error box;
+# prints its id.
+other_window() {
+  local window
+  for window in $(xdotool search --onlyvisible --pid "$MENU_PID" 2>/dev/null); do
+    [[ "$window" != "$MENU_WINDOW" ]] && echo "$window" && return 0
+  done
+  return 1
+}
+
+# box_text WINDOW: the text of an error box. It is selectable: a triple click
+# on its line puts it in the selection.
+box_text() {
+  local X Y WIDTH HEIGHT SCREEN WINDOW
+  eval "$(xdotool getwindowgeometry --shell "$1")"
+  xdotool mousemove "$((X + WIDTH / 2))" "$((Y + 18))" click --repeat 3 1
+  wait_until 5 xclip -o -selection primary >/dev/null 2>&1 || fail "the error box text could not be read"
+  xclip -o -selection primary
+}
+
 # Prints "X Y WIDTH HEIGHT" of the menu window on the screen.
 window_geometry() {
   local X Y WIDTH HEIGHT SCREEN WINDOW
@@ -199,6 +228,11 @@ pointer_to() {
   at=($(window_position))
   xdotool mousemove "$((at[0] + $1))" "$((at[1] + $2))"
 }
+
+# A left click on the page at a point given from the content area's corner,
+# window point (58, 90); and one on group button N of the bar.
+page_click() { click_at 1 $((58 + $1)) $((90 + $2)); }
+group_click() { click_at 1 29 $((90 + 3 + 51 * $1 + 24)); }
 
 press_at() { pointer_to "$2" "$3" && xdotool mousedown "$1"; }
 release_at() { pointer_to "$2" "$3" && xdotool mouseup "$1"; }

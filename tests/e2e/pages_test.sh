@@ -3,11 +3,9 @@
 # demo disc opens on a category group, its last button opens the index page,
 # and a category group's button brings the category page back.
 source "$(dirname "$0")/lib.sh"
-: "${DEMODISC:?set DEMODISC to the demodisc binary}"
 
 start_x
-demo=$(new_disc demo)
-"$DEMODISC" "$demo" >/dev/null 2>&1 || fail "the demo disc was not written"
+demo=$(new_demo_disc demo)
 
 # Points of the content area, which starts at window point (58, 90), where the
 # two page backgrounds differ: the category page's light grey details cover all

@@ -5,13 +5,11 @@
 # Install hands the set-up file to the desktop, the index page's form and
 # result table are reached with Tab, and Ctrl+Q ends the menu normally.
 source "$(dirname "$0")/lib.sh"
-: "${DEMODISC:?set DEMODISC to the demodisc binary}"
 
 start_x
 start_accessibility_bus
 install_stub_xdg_open
-demo=$(new_disc demo)
-"$DEMODISC" "$demo" >/dev/null 2>&1 || fail "the demo disc was not written"
+demo=$(new_demo_disc demo)
 
 # reads WHAT: what screen_reader.py reads of the menu now; fails while it reads nothing.
 reads() {

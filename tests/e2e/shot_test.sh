@@ -5,16 +5,11 @@
 # differ a little between the two platforms, and a text cursor may blink, so a
 # few pixels may differ; a wrong page, tab, row or search differs in thousands.
 source "$(dirname "$0")/lib.sh"
-: "${DEMODISC:?set DEMODISC to the demodisc binary}"
 
 start_x
-demo=$(new_disc demo)
-"$DEMODISC" "$demo" >/dev/null 2>&1 || fail "the demo disc was not written"
+demo=$(new_demo_disc demo)
 # The first banner stays for good, so both pictures show the same one whenever they are taken.
 sed -i 's/^[0-9][0-9]*\r$/0\r/' "$demo/banners.tbl"
-
-page_click() { click_at 1 $((58 + $1)) $((90 + $2)); }
-group_click() { click_at 1 29 $((90 + 3 + 51 * $1 + 24)); }
 
 # The window as the screen shows it, with the pointer moved off it so no
 # button is lit and no hint is up.

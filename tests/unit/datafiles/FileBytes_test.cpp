@@ -9,6 +9,7 @@
 
 #include "datafiles/BufferedFile.h"
 #include "fixtures/DataFileWriter.h"
+#include "toolkit/Stop.h"
 
 namespace {
 
@@ -83,6 +84,25 @@ TEST(FileBytesTest, PagesThatCannotComeInAreReadInstead) {
         ASSERT_EQ(file.Bytes().size(), kept) << name;
         EXPECT_EQ(file.Bytes(), std::string_view(bytes).substr(0, kept)) << name;
     }
+}
+
+// A stop asked for while a large file comes in, as when the window closes
+// during the index read from a slow disc, is met at the next block: of an
+// 8 MB file one block is brought in, not the whole file.
+TEST(FileBytesTest, AStopIsMetAtTheNextBlock) {
+    TempDataDir dir;
+    dir.Write("f.bin", PatternBytes(8 << 20));
+    std::stop_source stop;
+    std::vector<std::size_t> blocks;
+    TFileBytes file([&](const char*, std::size_t size) {
+        blocks.push_back(size);
+        stop.request_stop();
+        return 0;
+    });
+    EXPECT_THROW(file.Open(dir.Path() + "f.bin", stop.get_token()), EStopped);
+    ASSERT_EQ(blocks.size(), 1u);
+    EXPECT_LT(blocks[0], std::size_t{8} << 20);
+    EXPECT_TRUE(file.Bytes().empty());
 }
 
 }  // namespace

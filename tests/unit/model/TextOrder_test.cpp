@@ -8,6 +8,7 @@
 #include <numeric>
 #include <utility>
 
+#include "toolkit/Stop.h"
 #include "toolkit/TextCodec.h"
 #include "toolkit/TextCompare.h"
 
@@ -162,6 +163,26 @@ TEST(TextOrderTest, ManyDifferentTextsEachTwice) {
         if (i % 5 == 0) texts.push_back(upper[i]);
     }
     ExpectStableCollatorOrder(texts, Order(texts));
+}
+
+// A sort of texts nearly all different, told to stop, ends at its next block
+// with EStopped instead of fetching each text again for every part and the
+// merge: the window closing waits for a block at most.
+TEST(TextOrderTest, AStoppedSortEndsAtItsNextBlock) {
+    const std::vector<std::string> lower = LongAlikeTexts(70000).first;
+    std::stop_source stop;
+    std::size_t fetched = 0;
+    TTextOrder order(
+        [&](int item) {
+            ++fetched;
+            return std::string_view(lower[static_cast<std::size_t>(item)]);
+        },
+        stop.get_token());
+    for (std::size_t i = 0; i < lower.size(); ++i) order.Add(static_cast<int>(i), lower[i]);
+    stop.request_stop();
+    EXPECT_THROW(order.Sort(), EStopped);
+    // At most once each to part them; a sort run to its end fetches each twice more.
+    EXPECT_LE(fetched, lower.size());
 }
 
 TEST(TextOrderTest, SortsTheItemsAdded) {

@@ -57,8 +57,9 @@ protected:
         Presenter.WaitForIndex();
     }
 
-    // The titles of the results, in the page's order.
+    // The titles of the results, in the page's order, once the search has ended.
     std::vector<std::string> Titles() {
+        Presenter.WaitForSearch();
         const TDiscIndex& index = Presenter.Index();
         std::vector<std::string> titles;
         for (int row : Presenter.Results()) titles.emplace_back(index.Value(row, index.FieldIndex("title")));
@@ -71,15 +72,22 @@ protected:
         list.setCurrentIndex(at);
     }
 
-    void ClickScroller(int y) { Press(*Page.imgIndBack, Qt::LeftButton, {428, y}); }
-    QRgb At(int x, int y) const { return Page.imgIndBack->Picture().pixel(x, y); }
+    // The searches end on a worker thread: what follows looks at their results.
+    void ClickScroller(int y) {
+        Presenter.WaitForSearch();
+        Press(*Page.imgIndBack, Qt::LeftButton, {428, y});
+    }
+    QRgb At(int x, int y) {
+        Presenter.WaitForSearch();
+        return Page.imgIndBack->Picture().pixel(x, y);
+    }
     // The first row of the column where the thumb's outline is drawn.
-    int ThumbTop() const {
+    int ThumbTop() {
         for (int y = 26; y < 363; ++y)
             if (At(423, y) != kColumn) return y;
         return -1;
     }
-    bool RowShows(int row) const {
+    bool RowShows(int row) {
         for (int x = 2; x < 200; ++x)
             if (At(x, 25 + 26 * row + 8) != kList) return true;
         return false;
@@ -165,6 +173,7 @@ TEST_F(IndexPageTest, TheScrollerPagesThroughTheResults) {
 TEST_F(IndexPageTest, AnEmptyIndexFindsNothingAndTheScrollerStays) {
     Presenter.LoadIndex(Disc.Path() + "index.tbl");
     Presenter.Show();
+    Presenter.WaitForSearch();
     EXPECT_TRUE(Presenter.Results().empty());
     EXPECT_EQ(Entries(*Page.cbCDBr), std::vector<std::string>{""});
     ClickScroller(300);
@@ -206,6 +215,7 @@ protected:
         for (int i = 0; i < 30; ++i) records.push_back(Record(std::to_string(10 + i), "Igre", "program"));
         Load(kFields, records);
         Presenter.Show();
+        Presenter.WaitForSearch();
     }
 };
 
@@ -270,6 +280,7 @@ TEST_F(IndexPageTest, TabGoesThroughTheFormThenTheResults) {
 TEST_F(IndexPageTest, ScreenReadersReadTheResultsAsATableAndTheFieldsByTheirHeadings) {
     Load(kFields, {Record("34", "Igre", "\x8A" "ah"), Record("33", "Alati", "Zip")});
     Presenter.Show();
+    Presenter.WaitForSearch();
     QAccessibleInterface* results = QAccessible::queryAccessibleInterface(Page.resultList);
     EXPECT_EQ(results->role(), QAccessible::Table);
     EXPECT_EQ(results->text(QAccessible::Name), QStringLiteral("Rezultati"));
