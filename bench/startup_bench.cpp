@@ -100,7 +100,11 @@ int MakeDisc(int argc, char* argv[], const std::string& dir, const std::string& 
     button.fill(Qt::darkBlue);
     WriteBytes(dir + "/groups.tbl", TableBytes({"type", "name"}, groups));
     WriteBytes(dir + "/groups.img", ImageListBytes(std::vector<QImage>(groups.size(), button)));
-    WriteBytes(dir + "/banners.img", "");
+    QImage banner(468, 60, QImage::Format_RGB32);
+    banner.fill(Qt::darkRed);
+    WriteBytes(dir + "/banners.tbl", TableBytes({"hint", "action", "duration"},
+                                                {{"Korvan", "http://korvan.example", "5"}, {"Pretplata", "", "5"}}));
+    WriteBytes(dir + "/banners.img", ImageListBytes({banner, banner}));
     WriteBytes(dir + "/caption.txt", "Korvan\r\n");
     std::filesystem::remove(dir + "/index.tbl");
     std::filesystem::create_symlink(std::filesystem::absolute(indexFile), dir + "/index.tbl");

@@ -34,7 +34,7 @@ TDiscCheck::TDiscCheck(std::string dataDirectory, TCheckReport& report)
 
 TDiscCheck::~TDiscCheck() = default;
 
-void TDiscCheck::Run() {
+void TDiscCheck::Run(TScope scope) {
     // The files of a save cut short are part old and part new until the editor finishes it.
     const std::string journal = DataDirectory + kSaveJournalName;
     if (QFile::exists(QFile::decodeName(journal.c_str())))
@@ -45,7 +45,7 @@ void TDiscCheck::Run() {
     CheckBanners();
     CheckGroups();
     for (auto& [fileName, table] : Tables) table->End();
-    CheckIndex();
+    if (scope == TScope::WholeDisc) CheckIndex();
 }
 
 bool TDiscCheck::Readable(const std::string& fileName) {

@@ -23,7 +23,10 @@ public:
     TDiscCheck(const TDiscCheck&) = delete;
     TDiscCheck& operator=(const TDiscCheck&) = delete;
 
-    void Run();
+    // The index can be most of a disc's bytes: a caller that does not change
+    // it may leave it out.
+    enum class TScope { WholeDisc, WithoutIndex };
+    void Run(TScope scope = TScope::WholeDisc);
 
 private:
     void CheckCaption();

@@ -137,6 +137,11 @@ TCategoryEditor::TCategoryEditor(TDiscDocument& document, QWidget* parent)
     Refresh();
 }
 
+void TCategoryEditor::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    ShowProgram();
+}
+
 int TCategoryEditor::Group() const { return GroupChoice.currentIndex() < 0 ? -1 : GroupChoice.currentData().toInt(); }
 
 void TCategoryEditor::Refresh() { Select(Group() < 0 ? -2 : Group(), Record()); }
@@ -215,9 +220,10 @@ void TCategoryEditor::ShowProgram() {
         Form.Show(ProgramKeys(), TStringList(), QImage());
         return;
     }
+    // A group's pictures are read when the tab first shows them.
     const TTablePair& pair = Document.Disc().GroupTables[static_cast<std::size_t>(Group())];
     Form.Show(pair.Table->FieldNames, pair.Table->Records[static_cast<std::size_t>(record)],
-              PictureOf(*pair.Pictures, record)->Image);
+              isVisible() ? PictureOf(*pair.Pictures, record)->Image : QImage());
 }
 
 void TCategoryEditor::Change(const QString& text, TDisc edited, int category, int program) {

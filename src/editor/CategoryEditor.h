@@ -26,6 +26,9 @@ public:
     TProgramForm& Program() { return Form; }
     int Group() const;
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     void RefreshCategories(int category);
     void RefreshPrograms(int program);

@@ -21,6 +21,10 @@ public:
         : QUndoCommand(text), Document(document), Before(std::move(before)), After(std::move(after)) {}
     void undo() override { Document.SetDisc(Before); }
     void redo() override { Document.SetDisc(After); }
+    void ReadPicturesFrom(const std::set<std::string>& paths) const {
+        ::ReadPicturesFrom(Before, paths);
+        ::ReadPicturesFrom(After, paths);
+    }
 
 private:
     TDiscDocument& Document;
@@ -80,6 +84,14 @@ std::vector<TFileChange> TDiscDocument::Changes() const {
 
 void TDiscDocument::Save(bool overwrite) {
     const std::vector<TFileChange> changes = Changes();
+    // Pictures not looked at yet are read from their files when needed: any
+    // version an undo can bring back must have them before this save
+    // replaces those files.
+    std::set<std::string> replaced;
+    for (const TFileChange& change : changes) replaced.insert(Directory + change.Name);
+    ReadPicturesFrom(Current, replaced);
+    for (int i = 0; i < Edits.count(); ++i)
+        static_cast<const TEditCommand*>(Edits.command(i))->ReadPicturesFrom(replaced);
     SaveDiscFiles(PathOf(Directory), changes, overwrite);
     for (const TFileChange& change : changes) Stamps[change.Name] = StampOf(PathOf(Directory + change.Name));
     Remember(Current);

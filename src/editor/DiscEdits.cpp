@@ -23,8 +23,8 @@ void MoveBlock(std::vector<T>& items, int from, int count, int to) {
 std::shared_ptr<TPictureData> PicturesFor(const TTablePair& pair, std::size_t count) {
     auto pictures = std::make_shared<TPictureData>(*pair.Pictures);
     pictures->Exists = true;
-    if (pictures->Pictures.size() < count)
-        pictures->Pictures.resize(count, std::make_shared<const TDiscPicture>());
+    auto& list = pictures->List().Pictures;
+    if (list.size() < count) list.resize(count, std::make_shared<const TDiscPicture>());
     return pictures;
 }
 
@@ -56,7 +56,7 @@ TTablePair InsertRecord(const TTablePair& pair, int at, TStringList record, TPic
     auto table = TableFor(pair);
     auto pictures = PicturesFor(pair, table->Records.size());
     table->Records.insert(table->Records.begin() + at, std::move(record));
-    pictures->Pictures.insert(pictures->Pictures.begin() + at, std::move(picture));
+    pictures->List().Pictures.insert(pictures->List().Pictures.begin() + at, std::move(picture));
     return {std::move(table), std::move(pictures)};
 }
 
@@ -64,7 +64,8 @@ TTablePair DeleteRecords(const TTablePair& pair, int at, int count) {
     auto table = TableFor(pair);
     auto pictures = PicturesFor(pair, table->Records.size());
     table->Records.erase(table->Records.begin() + at, table->Records.begin() + at + count);
-    pictures->Pictures.erase(pictures->Pictures.begin() + at, pictures->Pictures.begin() + at + count);
+    pictures->List().Pictures.erase(pictures->List().Pictures.begin() + at,
+                                    pictures->List().Pictures.begin() + at + count);
     return {std::move(table), std::move(pictures)};
 }
 
@@ -72,7 +73,7 @@ TTablePair MoveRecords(const TTablePair& pair, int from, int count, int to) {
     auto table = TableFor(pair);
     auto pictures = PicturesFor(pair, table->Records.size());
     MoveBlock(table->Records, from, count, to);
-    MoveBlock(pictures->Pictures, from, count, to);
+    MoveBlock(pictures->List().Pictures, from, count, to);
     return {std::move(table), std::move(pictures)};
 }
 
@@ -99,7 +100,7 @@ TTablePair SetValueAt(const TTablePair& pair, int record, int position, std::str
 
 TTablePair SetPicture(const TTablePair& pair, int record, TPictureRef picture) {
     auto pictures = PicturesFor(pair, pair.Table->Records.size());
-    pictures->Pictures.at(static_cast<std::size_t>(record)) = std::move(picture);
+    pictures->List().Pictures.at(static_cast<std::size_t>(record)) = std::move(picture);
     return {pair.Table, std::move(pictures)};
 }
 
@@ -114,8 +115,9 @@ std::string ValueAt(const TTableData& table, int record, int position) {
 }
 
 TPictureRef PictureOf(const TPictureData& pictures, int record) {
-    if (record < 0 || record >= static_cast<int>(pictures.Pictures.size())) return std::make_shared<const TDiscPicture>();
-    return pictures.Pictures[static_cast<std::size_t>(record)];
+    const auto& list = pictures.List().Pictures;
+    if (record < 0 || record >= static_cast<int>(list.size())) return std::make_shared<const TDiscPicture>();
+    return list[static_cast<std::size_t>(record)];
 }
 
 TDisc AddGroup(const TDisc& disc, int at, int type, std::string name) {

@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <utility>
 
 #include "datafiles/ImgListRW.h"
 #include "datafiles/ImgListWriter.h"
@@ -29,12 +30,12 @@ std::string TTableData::Bytes() const {
 std::string TPictureData::Bytes() const {
     // Pictures past the end of the file stay so while nothing follows them;
     // before a picture they must take its place, or it would land on them.
-    std::size_t written = Pictures.size();
-    while (written > 0 && Pictures[written - 1]->Bytes.empty()) --written;
+    const auto& pictures = List().Pictures;
+    std::size_t written = pictures.size();
+    while (written > 0 && pictures[written - 1]->Bytes.empty()) --written;
     std::string out;
-    for (std::size_t i = 0; i < written; ++i)
-        out += Pictures[i]->Bytes.empty() ? NoPicture()->Bytes : Pictures[i]->Bytes;
-    return out + Unread;
+    for (std::size_t i = 0; i < written; ++i) out += pictures[i]->Bytes.empty() ? NoPicture()->Bytes : pictures[i]->Bytes;
+    return out + List().Unread;
 }
 
 std::string CategoryTableBytes(const TTableData& table) {
@@ -81,32 +82,40 @@ std::shared_ptr<const TTableData> ReadTableData(const std::string& path) {
 }
 
 std::shared_ptr<const TPictureData> ReadPictureData(const std::string& path, std::size_t count) {
-    auto pictures = std::make_shared<TPictureData>();
-    pictures->Exists = IsFile(path);
-    if (!pictures->Exists) return pictures;
-    const std::string bytes = BytesOf(path);
-    TImageListReader reader(path);
+    return std::make_shared<const TPictureData>(path, count);
+}
+
+TPictureData::TPictureData(std::string path, std::size_t count)
+    : Exists(IsFile(path)), Path(std::move(path)), Count(count) {}
+
+TPicturesRead& TPictureData::List() { return const_cast<TPicturesRead&>(std::as_const(*this).List()); }
+
+const TPicturesRead& TPictureData::List() const {
+    if (Read) return *Read;
+    Read.emplace();
+    if (!Exists) return *Read;
+    const std::string bytes = BytesOf(Path);
+    TImageListReader reader(Path);
     std::uint64_t offset = 0;
     try {
         reader.Open();
-        for (std::size_t i = 0; i < count; ++i) {
+        for (std::size_t i = 0; i < Count; ++i) {
             Bitmap bitmap;
             reader.ReadBitmap(bitmap);
             const std::uint64_t next = bytes.size() - reader.Remaining();
             TDiscPicture picture;
             picture.Bytes = bytes.substr(offset, next - offset);
             picture.Image = bitmap.Image();
-            pictures->Pictures.push_back(std::make_shared<const TDiscPicture>(std::move(picture)));
+            Read->Pictures.push_back(std::make_shared<const TDiscPicture>(std::move(picture)));
             offset = next;
         }
     } catch (const Exception&) {
         // What follows a picture that does not read is kept as it is.
     }
     reader.Close();
-    pictures->Unread = bytes.substr(std::min<std::uint64_t>(offset, bytes.size()));
-    return pictures;
+    Read->Unread = bytes.substr(std::min<std::uint64_t>(offset, bytes.size()));
+    return *Read;
 }
-
 
 std::shared_ptr<const TCaptionData> ReadCaptionData(const std::string& path) {
     auto caption = std::make_shared<TCaptionData>();

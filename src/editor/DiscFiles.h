@@ -2,6 +2,7 @@
 
 #include <QImage>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -41,14 +42,33 @@ struct TTableData {
     std::string Bytes() const;
 };
 
-struct TPictureData {
-    bool Exists = false;
+struct TPicturesRead {
     std::vector<TPictureRef> Pictures;  // by record
     // The bytes after the last picture the menu reads: more pictures than
     // records, or whatever follows a picture that does not read.
     std::string Unread;
+};
 
+// An image list, read from its file when it is first looked at: a disc's
+// programs' pictures are most of its bytes, and the editor shows a group's
+// only when it is chosen.
+class TPictureData {
+public:
+    TPictureData() = default;
+    // A file's pictures for `count` records, not read yet.
+    TPictureData(std::string path, std::size_t count);
+
+    bool Exists = false;
+    const TPicturesRead& List() const;
+    // Not read yet, and to be read from this file.
+    bool WaitsFor(const std::string& path) const { return !Read && Path == path; }
+    TPicturesRead& List();
     std::string Bytes() const;
+
+private:
+    std::string Path;
+    std::size_t Count = 0;
+    mutable std::optional<TPicturesRead> Read;
 };
 
 // A table with the image list of its records' pictures.

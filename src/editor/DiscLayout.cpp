@@ -33,6 +33,16 @@ TDisc ReadDisc(const std::string& dataDirectory) {
     return disc;
 }
 
+void ReadPicturesFrom(const TDisc& disc, const std::set<std::string>& paths) {
+    const auto read = [&paths](const TPictureData& pictures) {
+        for (const std::string& path : paths)
+            if (pictures.WaitsFor(path)) pictures.List();
+    };
+    read(*disc.Banners.Pictures);
+    read(*disc.Groups.Pictures);
+    for (const TTablePair& pair : disc.GroupTables) read(*pair.Pictures);
+}
+
 bool HasDiscFiles(const std::string& dataDirectory) {
     for (const char* name : {kCaptionFile, kBannersTable, kBannersPictures, kGroupsTable, kGroupsPictures, kIndexTable})
         if (IsFile(dataDirectory + name)) return true;

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,10 @@ TDisc NewDisc();
 
 // Whether the folder holds any of the files the menu reads.
 bool HasDiscFiles(const std::string& dataDirectory);
+
+// Reads every image list of the disc not read yet from one of `paths`: before
+// a save replaces the files they would be read from.
+void ReadPicturesFrom(const TDisc& disc, const std::set<std::string>& paths);
 
 // One file of a disc with its content in a version of the disc.
 struct TDiscFile {

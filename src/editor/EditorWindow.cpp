@@ -69,11 +69,14 @@ TEditorWindow::TEditorWindow(TDiscDocument& document)
 
 void TEditorWindow::paintEvent(QPaintEvent* event) {
     QMainWindow::paintEvent(event);
-    if (ProblemsListed) return;
+    if (ProblemsListed || !isActiveWindow()) return;
     ProblemsListed = true;
-    // What the menu's loaders meet on the disc, the index too, is read once
-    // the window is on the screen, not before.
-    RunAfterPendingPaints(*this, [this] { Guarded([this] { ListProblems(Document.DataDirectory()); }); });
+    // What the menu's loaders meet on the disc is read once the window is on
+    // the screen, not before; the index, which the editor leaves as it is, is
+    // for Provjeri.
+    RunAfterPendingPaints(*this, [this] {
+        Guarded([this] { ListProblems(Document.DataDirectory(), TDiscCheck::TScope::WithoutIndex); });
+    });
 }
 
 void TEditorWindow::BuildMenus() {
@@ -152,12 +155,12 @@ void TEditorWindow::Check() {
     const QTemporaryDir copy;
     const std::string directory = QFile::encodeName(copy.path()).toStdString() + "/";
     Document.WriteCopy(directory);
-    ListProblems(directory);
+    ListProblems(directory, TDiscCheck::TScope::WholeDisc);
 }
 
-void TEditorWindow::ListProblems(const std::string& dataDirectory) {
+void TEditorWindow::ListProblems(const std::string& dataDirectory, TDiscCheck::TScope scope) {
     TCheckReport report(dataDirectory, "");
-    TDiscCheck(dataDirectory, report).Run();
+    TDiscCheck(dataDirectory, report).Run(scope);
     std::ostringstream printed;
     report.Print(printed);
     ProblemList.clear();

@@ -5,6 +5,7 @@
 #include <QTabWidget>
 #include <memory>
 
+#include "check/DiscCheck.h"
 #include "editor/BannerEditor.h"
 #include "editor/CategoryEditor.h"
 #include "editor/DiscDocument.h"
@@ -42,7 +43,7 @@ private:
     void ShowTitle();
     void Refresh();
     // Lists the problems the check finds in `dataDirectory`.
-    void ListProblems(const std::string& dataDirectory);
+    void ListProblems(const std::string& dataDirectory, TDiscCheck::TScope scope);
     // Chooses the record (and field) a listed problem is about.
     void GoTo(const QString& problem);
 

@@ -107,15 +107,15 @@ TEST(DiscFilesTest, PicturesPastTheEndAreWrittenOnlyBeforeAPicture) {
     only.fill(Qt::darkCyan);
     dir.Write("p.img", ImageListBytes({only}));
     const auto read = ReadPictureData(dir.Path() + "p.img", 3);
-    ASSERT_EQ(read->Pictures.size(), 3u);
+    ASSERT_EQ(read->List().Pictures.size(), 3u);
     EXPECT_EQ(read->Bytes(), ImageListBytes({only}));
 
     TPictureData changed = *read;
-    changed.Pictures[2] = NewPicture(QImage(1, 1, QImage::Format_RGB32));
+    changed.List().Pictures[2] = NewPicture(QImage(1, 1, QImage::Format_RGB32));
     dir.Write("changed.img", changed.Bytes());
     const auto reread = ReadPictureData(dir.Path() + "changed.img", 3);
-    EXPECT_TRUE(reread->Pictures[1]->Image.isNull());
-    EXPECT_EQ(reread->Pictures[2]->Image.size(), QSize(1, 1));
+    EXPECT_TRUE(reread->List().Pictures[1]->Image.isNull());
+    EXPECT_EQ(reread->List().Pictures[2]->Image.size(), QSize(1, 1));
 }
 
 TEST(DiscFilesTest, TheCaptionLineIsReplacedAndTheRestKept) {
