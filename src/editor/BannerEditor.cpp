@@ -41,37 +41,30 @@ TBannerEditor::TBannerEditor(TDiscDocument& document, QWidget* parent)
         }, List.Current());
     });
 
-    const auto newBanner = [this](int at) {
-        TStringList record;
-        record.Lines().resize(static_cast<std::size_t>(Document.Disc().Banners.Table->FieldNames.Count()));
-        Change(QStringLiteral("novi banner"), [&](const TTablePair& banners) {
-            return InsertRecord(banners, at, record, NoPicture());
-        }, at);
-    };
-    List.AddButton(QStringLiteral("Dodaj"), [this, newBanner] { newBanner(List.Count()); });
-    List.AddButton(QStringLiteral("Umetni"), [this, newBanner] { newBanner(std::max(0, List.Current())); });
-    List.AddButton(QStringLiteral("Obriši"), [this] {
-        if (List.Current() < 0) return;
-        Change(QStringLiteral("brisanje bannera"), [&](const TTablePair& banners) {
-            return DeleteRecords(banners, List.Current());
-        }, List.Current());
-    });
-    List.AddButton(QStringLiteral("Gore"), [this] { Move(-1); });
-    List.AddButton(QStringLiteral("Dolje"), [this] { Move(1); });
-    List.SetMoves([this] { Move(-1); }, [this] { Move(1); });
+    List.AddRecordButtons({
+        [this](int at) {
+            TStringList record;
+            record.Lines().resize(static_cast<std::size_t>(Document.Disc().Banners.Table->FieldNames.Count()));
+            Change(QStringLiteral("novi banner"), [&](const TTablePair& banners) {
+                return InsertRecord(banners, at, record, NoPicture());
+            }, at);
+        },
+        [this](int row) {
+            Change(QStringLiteral("brisanje bannera"), [&](const TTablePair& banners) {
+                return DeleteRecords(banners, row);
+            }, row);
+        },
+        [this](int from, int to) {
+            Change(QStringLiteral("premještanje"), [&](const TTablePair& banners) {
+                return MoveRecords(banners, from, 1, to);
+            }, to);
+        }});
     connect(&List, &TRecordList::CurrentChanged, this, [this] { ShowBanner(); });
 
-    auto* fields = new QFormLayout;
-    fields->addRow(QStringLiteral("hint"), &Hint);
-    fields->addRow(QStringLiteral("action"), &Action);
-    fields->addRow(QStringLiteral("duration"), &Duration);
-    auto* right = new QVBoxLayout;
-    right->addLayout(fields);
-    right->addWidget(&Picture);
-    right->addStretch();
-    auto* layout = new QHBoxLayout(this);
-    layout->addWidget(&List, 1);
-    layout->addLayout(right, 2);
+    List.LayOutBeside(*this,
+                      {{QStringLiteral("hint"), &Hint}, {QStringLiteral("action"), &Action},
+                       {QStringLiteral("duration"), &Duration}},
+                      Picture);
     Refresh(0);
 }
 
@@ -101,12 +94,4 @@ void TBannerEditor::Change(const QString& text, const std::function<TTablePair(c
     disc.Banners = edit(disc.Banners);
     Document.Edit(QStringLiteral("Banneri: %1").arg(text), std::move(disc));
     Refresh(row);
-}
-
-void TBannerEditor::Move(int by) {
-    const int row = List.Current();
-    const int to = row + by;
-    if (row < 0 || to < 0 || to >= List.Count()) return;
-    Change(QStringLiteral("premještanje"), [&](const TTablePair& banners) { return MoveRecords(banners, row, 1, to); },
-           to);
 }

@@ -25,7 +25,6 @@ private:
     void ShowBanner();
     // One edit of the banners; `row` is the banner chosen after it.
     void Change(const QString& text, const std::function<TTablePair(const TTablePair&)>& edit, int row);
-    void Move(int by);
 
     TDiscDocument& Document;
     TRecordList List;

@@ -37,10 +37,9 @@ TCategoryEditor::TCategoryEditor(TDiscDocument& document, QWidget* parent)
                 Select(Group(), record);
             },
             [this](TPictureRef picture) {
-                TDisc disc = Document.Disc();
-                const std::size_t group = static_cast<std::size_t>(Group());
-                disc.GroupTables[group] = SetPicture(disc.GroupTables[group], Record(), std::move(picture));
-                Change(QStringLiteral("picture"), std::move(disc), CategoryList.Current(), ProgramList.Current());
+                ChangeGroupTable(QStringLiteral("picture"), ProgramList.Current(), [&](const TTablePair& pair) {
+                    return SetPicture(pair, Record(), picture);
+                });
             }}) {
     GroupChoice.setAccessibleName(QStringLiteral("Grupa"));
     connect(&GroupChoice, &QComboBox::currentIndexChanged, this, [this] { RefreshCategories(0); });
@@ -67,23 +66,20 @@ TCategoryEditor::TCategoryEditor(TDiscDocument& document, QWidget* parent)
     CategoryList.SetMoves([this] { MoveCategory(-1); }, [this] { MoveCategory(1); });
     connect(&CategoryList, &TRecordList::CurrentChanged, this, [this] { RefreshPrograms(0); });
 
-    const auto newProgram = [this](int at) {
-        const int category = CategoryList.Current();
-        if (category >= 0) Change(QStringLiteral("novi program"), AddProgram(Document.Disc(), Group(), category, at), category, at);
-    };
-    ProgramList.AddButton(QStringLiteral("Dodaj"), [this, newProgram] { newProgram(ProgramList.Count()); });
-    ProgramList.AddButton(QStringLiteral("Umetni"), [this, newProgram] { newProgram(std::max(0, ProgramList.Current())); });
-    ProgramList.AddButton(QStringLiteral("Obriši"), [this] {
-        const int record = Record();
-        if (record < 0) return;
-        TDisc disc = Document.Disc();
-        const std::size_t group = static_cast<std::size_t>(Group());
-        disc.GroupTables[group] = DeleteRecords(disc.GroupTables[group], record);
-        Change(QStringLiteral("brisanje programa"), std::move(disc), CategoryList.Current(), ProgramList.Current());
-    });
-    ProgramList.AddButton(QStringLiteral("Gore"), [this] { MoveProgram(-1); });
-    ProgramList.AddButton(QStringLiteral("Dolje"), [this] { MoveProgram(1); });
-    ProgramList.SetMoves([this] { MoveProgram(-1); }, [this] { MoveProgram(1); });
+    // Rows of the program list are programs of the chosen category: record
+    // First + row of its run.
+    ProgramList.AddRecordButtons({
+        [this](int at) {
+            const int category = CategoryList.Current();
+            if (category >= 0)
+                Change(QStringLiteral("novi program"), AddProgram(Document.Disc(), Group(), category, at), category, at);
+        },
+        [this](int row) { ChangeGroupTable(QStringLiteral("brisanje programa"), row, [&](const TTablePair& pair) {
+                              return DeleteRecords(pair, FirstRecord() + row);
+                          }); },
+        [this](int from, int to) { ChangeGroupTable(QStringLiteral("premještanje programa"), to, [&](const TTablePair& pair) {
+                                       return MoveRecords(pair, FirstRecord() + from, 1, FirstRecord() + to);
+                                   }); }});
     connect(&ProgramList, &TRecordList::CurrentChanged, this, [this] { ShowProgram(); });
 
     TargetCategory.setAccessibleName(QStringLiteral("Premjesti u kategoriju"));
@@ -246,12 +242,12 @@ void TCategoryEditor::MoveCategory(int by) {
     Change(QStringLiteral("premještanje kategorije"), ::MoveCategory(Document.Disc(), Group(), category, to), to, 0);
 }
 
-void TCategoryEditor::MoveProgram(int by) {
-    const int record = Record();
-    const int to = ProgramList.Current() + by;
-    if (record < 0 || to < 0 || to >= ProgramList.Count()) return;
+int TCategoryEditor::FirstRecord() const { return Record() - ProgramList.Current(); }
+
+void TCategoryEditor::ChangeGroupTable(const QString& text, int program,
+                                       const std::function<TTablePair(const TTablePair&)>& edit) {
     TDisc disc = Document.Disc();
     const std::size_t group = static_cast<std::size_t>(Group());
-    disc.GroupTables[group] = MoveRecords(disc.GroupTables[group], record, 1, record + by);
-    Change(QStringLiteral("premještanje programa"), std::move(disc), CategoryList.Current(), to);
+    disc.GroupTables[group] = edit(disc.GroupTables[group]);
+    Change(text, std::move(disc), CategoryList.Current(), program);
 }

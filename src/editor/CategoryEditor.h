@@ -8,6 +8,7 @@
 
 class TDiscDocument;
 struct TDisc;
+struct TTablePair;
 
 // The "Kategorije" tab: a category group's categories in order, the programs
 // of the chosen category, and every field of the chosen program.
@@ -37,7 +38,10 @@ private:
     int Record() const;
     void Change(const QString& text, TDisc edited, int category, int program);
     void MoveCategory(int by);
-    void MoveProgram(int by);
+    // The record of the chosen category's first program.
+    int FirstRecord() const;
+    // One edit of the chosen group's table; `program` is the row chosen after it.
+    void ChangeGroupTable(const QString& text, int program, const std::function<TTablePair(const TTablePair&)>& edit);
 
     TDiscDocument& Document;
     QComboBox GroupChoice;

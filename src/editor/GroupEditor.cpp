@@ -35,30 +35,17 @@ TGroupEditor::TGroupEditor(TDiscDocument& document, QWidget* parent)
         Change(QStringLiteral("type"), std::move(disc), List.Current());
     });
 
-    const auto newGroup = [this](int at) {
-        Change(QStringLiteral("nova grupa"), AddGroup(Document.Disc(), at, kCategoryGroup, "Nova grupa"), at);
-    };
-    List.AddButton(QStringLiteral("Dodaj"), [this, newGroup] { newGroup(List.Count()); });
-    List.AddButton(QStringLiteral("Umetni"), [this, newGroup] { newGroup(std::max(0, List.Current())); });
-    List.AddButton(QStringLiteral("Obriši"), [this] {
-        if (List.Current() >= 0)
-            Change(QStringLiteral("brisanje grupe"), DeleteGroup(Document.Disc(), List.Current()), List.Current());
-    });
-    List.AddButton(QStringLiteral("Gore"), [this] { Move(-1); });
-    List.AddButton(QStringLiteral("Dolje"), [this] { Move(1); });
-    List.SetMoves([this] { Move(-1); }, [this] { Move(1); });
+    List.AddRecordButtons({
+        [this](int at) {
+            Change(QStringLiteral("nova grupa"), AddGroup(Document.Disc(), at, kCategoryGroup, "Nova grupa"), at);
+        },
+        [this](int row) { Change(QStringLiteral("brisanje grupe"), DeleteGroup(Document.Disc(), row), row); },
+        [this](int from, int to) {
+            Change(QStringLiteral("premještanje"), MoveGroup(Document.Disc(), from, to), to);
+        }});
     connect(&List, &TRecordList::CurrentChanged, this, [this] { ShowGroup(); });
 
-    auto* fields = new QFormLayout;
-    fields->addRow(QStringLiteral("name"), &Name);
-    fields->addRow(QStringLiteral("type"), &Type);
-    auto* right = new QVBoxLayout;
-    right->addLayout(fields);
-    right->addWidget(&Picture);
-    right->addStretch();
-    auto* layout = new QHBoxLayout(this);
-    layout->addWidget(&List, 1);
-    layout->addLayout(right, 2);
+    List.LayOutBeside(*this, {{QStringLiteral("name"), &Name}, {QStringLiteral("type"), &Type}}, Picture);
     Refresh(0);
 }
 
@@ -87,11 +74,4 @@ void TGroupEditor::ShowGroup() {
 void TGroupEditor::Change(const QString& text, TDisc edited, int row) {
     Document.Edit(QStringLiteral("Grupe: %1").arg(text), std::move(edited));
     Refresh(row);
-}
-
-void TGroupEditor::Move(int by) {
-    const int row = List.Current();
-    const int to = row + by;
-    if (row < 0 || to < 0 || to >= List.Count()) return;
-    Change(QStringLiteral("premještanje"), MoveGroup(Document.Disc(), row, to), to);
 }

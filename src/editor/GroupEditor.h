@@ -24,7 +24,6 @@ public:
 private:
     void ShowGroup();
     void Change(const QString& text, TDisc edited, int row);
-    void Move(int by);
 
     TDiscDocument& Document;
     TRecordList List;

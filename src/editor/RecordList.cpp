@@ -1,6 +1,8 @@
 #include "editor/RecordList.h"
 
+#include <QFormLayout>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QShortcut>
 #include <QVBoxLayout>
@@ -39,6 +41,34 @@ void TRecordList::SetMoves(std::function<void()> up, std::function<void()> down)
     };
     bind(QKeySequence(Qt::ALT | Qt::Key_Up), std::move(up));
     bind(QKeySequence(Qt::ALT | Qt::Key_Down), std::move(down));
+}
+
+void TRecordList::AddRecordButtons(TRecordEdits edits) {
+    AddButton(QStringLiteral("Dodaj"), [this, insert = edits.Insert] { insert(Count()); });
+    AddButton(QStringLiteral("Umetni"), [this, insert = edits.Insert] { insert(std::max(0, Current())); });
+    AddButton(QStringLiteral("Obriši"), [this, remove = edits.Delete] {
+        if (Current() >= 0) remove(Current());
+    });
+    const auto move = [this, move = edits.Move](int by) {
+        const int row = Current();
+        if (row >= 0 && row + by >= 0 && row + by < Count()) move(row, row + by);
+    };
+    AddButton(QStringLiteral("Gore"), [move] { move(-1); });
+    AddButton(QStringLiteral("Dolje"), [move] { move(1); });
+    SetMoves([move] { move(-1); }, [move] { move(1); });
+}
+
+void TRecordList::LayOutBeside(QWidget& editor, const std::vector<std::pair<QString, QWidget*>>& fields,
+                               QWidget& picture) {
+    auto* form = new QFormLayout;
+    for (const auto& [name, field] : fields) form->addRow(name, field);
+    auto* right = new QVBoxLayout;
+    right->addLayout(form);
+    right->addWidget(&picture);
+    right->addStretch();
+    auto* layout = new QHBoxLayout(&editor);
+    layout->addWidget(this, 1);
+    layout->addLayout(right, 2);
 }
 
 void TRecordList::SetRows(const QStringList& rows, const std::vector<QIcon>& icons, int current) {
