@@ -18,7 +18,6 @@
 #include "editor/DiscEdits.h"
 #include "editor/LineDialog.h"
 #include "editor/ProblemSpot.h"
-#include "model/kategorija.h"
 #include "toolkit/AfterPaint.h"
 #include "toolkit/DiscText.h"
 #include "toolkit/Errors.h"
@@ -184,31 +183,43 @@ void TEditorWindow::Preview() {
 void TEditorWindow::GoTo(const QString& problem) {
     const auto spot = SpotOfProblem(Document.Disc(), problem);
     if (!spot) return;
+    const TTablePair* pair = nullptr;
+    QWidget* tab = nullptr;
+    QWidget* list = nullptr;
     switch (spot->Table) {
         case TProblemSpot::TTable::Banners:
-            TabBar.setCurrentWidget(&BannerTab);
+            pair = &Document.Disc().Banners;
+            tab = &BannerTab;
+            list = &BannerTab.Banners().ListWidget();
             if (spot->Record >= 0) BannerTab.Refresh(spot->Record);
-            BannerTab.Banners().ListWidget().setFocus();
             break;
         case TProblemSpot::TTable::Groups:
-            TabBar.setCurrentWidget(&GroupTab);
+            pair = &Document.Disc().Groups;
+            tab = &GroupTab;
+            list = &GroupTab.Groups().ListWidget();
             if (spot->Record >= 0) GroupTab.Refresh(spot->Record);
-            GroupTab.Groups().ListWidget().setFocus();
             break;
         case TProblemSpot::TTable::Group:
-            TabBar.setCurrentWidget(&CategoryTab);
+            pair = &Document.Disc().GroupTables[static_cast<std::size_t>(spot->Group)];
+            tab = &CategoryTab;
+            list = &CategoryTab.Programs().ListWidget();
             CategoryTab.Select(spot->Group, spot->Record);
-            if (spot->Position >= 0 && spot->Position < ProgramKeys().Count())
-                CategoryTab.Program().Field(spot->Position).setFocus();
-            else
-                CategoryTab.Programs().ListWidget().setFocus();
             break;
         case TProblemSpot::TTable::Caption:
             EditCaption();
-            break;
+            return;
         case TProblemSpot::TTable::Index:
-            break;
+            return;
     }
+    TabBar.setCurrentWidget(tab);
+    // Each field's editor is named after the field's name in the file.
+    QWidget* field = nullptr;
+    if (spot->Position >= 0 && spot->Position < pair->Table->FieldNames.Count()) {
+        const QString name = DecodeText(pair->Table->FieldNames.Strings(spot->Position));
+        for (QWidget* child : tab->findChildren<QWidget*>())
+            if (child->accessibleName() == name && child->focusPolicy() != Qt::NoFocus) field = child;
+    }
+    (field ? field : list)->setFocus();
 }
 
 void TEditorWindow::closeEvent(QCloseEvent* event) {
