@@ -296,7 +296,10 @@ TEST(EditorWindowTest, EveryOperationIsUndoneAndRedone) {
          BannerRows,
          {"Prvi", "Drugi", "Treci", "[(banner 4)]"}},
         {"banner inserted",
-         [](TOpenEditor& e) { Choose(BannerList(e), 1), Click(BannerList(e), "Umetni"); },
+         [](TOpenEditor& e) {
+             Choose(BannerList(e), 1);
+             Click(BannerList(e), "Umetni");
+         },
          BannerRows,
          {"Prvi", "[(banner 2)]", "Drugi", "Treci"}},
         {"banner deleted",
@@ -308,7 +311,10 @@ TEST(EditorWindowTest, EveryOperationIsUndoneAndRedone) {
          BannerRows,
          {"Drugi", "[Prvi]", "Treci"}},
         {"banner moved up by Alt+Up",
-         [](TOpenEditor& e) { Choose(BannerList(e), 2), AltKey(BannerList(e), Qt::Key_Up); },
+         [](TOpenEditor& e) {
+             Choose(BannerList(e), 2);
+             AltKey(BannerList(e), Qt::Key_Up);
+         },
          BannerRows,
          {"Prvi", "[Treci]", "Drugi"}},
         {"banner moved down by Alt+Down",
@@ -349,7 +355,10 @@ TEST(EditorWindowTest, EveryOperationIsUndoneAndRedone) {
          CategoryRows,
          {"Logicke: Krizaljka", "[Akcijske]: [Zvijezda], Gusar"}},
         {"category moved up by Alt+Up",
-         [](TOpenEditor& e) { Choose(CategoryList(e), 1), AltKey(CategoryList(e), Qt::Key_Up); },
+         [](TOpenEditor& e) {
+             Choose(CategoryList(e), 1);
+             AltKey(CategoryList(e), Qt::Key_Up);
+         },
          CategoryRows,
          {"[Logicke]: [Krizaljka]", "Akcijske: Zvijezda, Gusar"}},
         {"program added",
@@ -357,7 +366,10 @@ TEST(EditorWindowTest, EveryOperationIsUndoneAndRedone) {
          CategoryRows,
          {"[Akcijske]: Zvijezda, Gusar, []", "Logicke: Krizaljka"}},
         {"program inserted",
-         [](TOpenEditor& e) { Choose(ProgramList(e), 1), Click(ProgramList(e), "Umetni"); },
+         [](TOpenEditor& e) {
+             Choose(ProgramList(e), 1);
+             Click(ProgramList(e), "Umetni");
+         },
          CategoryRows,
          {"[Akcijske]: Zvijezda, [], Gusar", "Logicke: Krizaljka"}},
         {"program deleted",
@@ -365,7 +377,10 @@ TEST(EditorWindowTest, EveryOperationIsUndoneAndRedone) {
          CategoryRows,
          {"[Akcijske]: [Gusar]", "Logicke: Krizaljka"}},
         {"program moved up",
-         [](TOpenEditor& e) { Choose(ProgramList(e), 1), Click(ProgramList(e), "Gore"); },
+         [](TOpenEditor& e) {
+             Choose(ProgramList(e), 1);
+             Click(ProgramList(e), "Gore");
+         },
          CategoryRows,
          {"[Akcijske]: [Gusar], Zvijezda", "Logicke: Krizaljka"}},
         {"program moved down by Alt+Down",
