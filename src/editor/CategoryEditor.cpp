@@ -110,6 +110,9 @@ TCategoryEditor::TCategoryEditor(TDiscDocument& document, QWidget* parent)
     auto* scroll = new QScrollArea(this);
     scroll->setWidget(&Form);
     scroll->setWidgetResizable(true);
+    // Tab goes from the program list straight to its first field, not to a
+    // nameless pane; the pane scrolls to each field that takes the focus.
+    scroll->setFocusPolicy(Qt::NoFocus);
 
     auto* programColumn = new QWidget(this);
     programColumn->setLayout(programs);

@@ -1,5 +1,6 @@
 #include "editor/TextFields.h"
 
+#include <QKeyEvent>
 #include <QMessageBox>
 
 #include "editor/FieldText.h"
@@ -28,6 +29,16 @@ void Finish(QWidget& editor, bool& finishing, const QString& typed, const std::s
     finishing = false;
 }
 
+// The undo and redo keys are the field's own only while it has typing of its
+// own to take back; a value once committed is shown afresh, without history,
+// and then the keys must reach the window's Poništi and Ponovi, or they would
+// do nothing at all.
+bool LeavesKeyToWindow(QEvent* event, bool canUndo, bool canRedo) {
+    if (event->type() != QEvent::ShortcutOverride) return false;
+    const auto* key = static_cast<QKeyEvent*>(event);
+    return (key->matches(QKeySequence::Undo) && !canUndo) || (key->matches(QKeySequence::Redo) && !canRedo);
+}
+
 }  // namespace
 
 TTextField::TTextField(const QString& field, std::function<void(std::string)> commit, QWidget* parent)
@@ -50,6 +61,12 @@ void TTextField::SetValue(const std::string& bytes) {
     setCursorPosition(0);
 }
 
+bool TTextField::event(QEvent* event) {
+    if (!LeavesKeyToWindow(event, isUndoAvailable(), isRedoAvailable())) return QLineEdit::event(event);
+    event->ignore();
+    return true;
+}
+
 void TTextField::Finish() {
     ::Finish(*this, Finishing, text(), Value, Commit, [this] { SetValue(Value); });
 }
@@ -64,6 +81,13 @@ TWrappedTextField::TWrappedTextField(const QString& field, std::function<void(st
 void TWrappedTextField::SetValue(const std::string& bytes) {
     Value = bytes;
     setPlainText(DecodeText(bytes));
+}
+
+bool TWrappedTextField::event(QEvent* event) {
+    if (!LeavesKeyToWindow(event, document()->isUndoAvailable(), document()->isRedoAvailable()))
+        return QPlainTextEdit::event(event);
+    event->ignore();
+    return true;
 }
 
 void TWrappedTextField::focusOutEvent(QFocusEvent* event) {

@@ -16,6 +16,9 @@ public:
     TTextField(const QString& field, std::function<void(std::string)> commit, QWidget* parent = nullptr);
     void SetValue(const std::string& bytes);
 
+protected:
+    bool event(QEvent* event) override;
+
 private:
     void Finish();
 
@@ -28,10 +31,12 @@ private:
 class TWrappedTextField : public QPlainTextEdit {
     Q_OBJECT
 public:
-    TWrappedTextField(const QString& field, std::function<void(std::string)> commit, QWidget* parent = nullptr);
+    TWrappedTextField(const QString& field, std::function<void(std::string)> commit,
+                      QWidget* parent = nullptr);
     void SetValue(const std::string& bytes);
 
 protected:
+    bool event(QEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
 
 private:

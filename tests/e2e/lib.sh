@@ -146,8 +146,43 @@ start_menu_on() {
   menu_started
 }
 
+# start_editor DIR: the disc editor on DIR, like start_menu_on.
+start_editor() {
+  "$COVERMENU" --edit "$1" &
+  menu_started
+}
+
+# start_traced STRACE_OPTIONS... -- COMMAND...: COMMAND under strace, like
+# start_menu_on; the tracer's process id is TRACER_PID.
+start_traced() {
+  local options=()
+  while [[ $1 != -- ]]; do
+    options+=("$1")
+    shift
+  done
+  shift
+  strace -qq "${options[@]}" "$@" &
+  TRACER_PID=$!
+  E2E_PIDS+=("$TRACER_PID")
+  wait_until 10 traced_started || fail "$1 did not start under strace"
+  menu_started "$(pgrep -P "$TRACER_PID")"
+}
+
+traced_started() {
+  pgrep -P "$TRACER_PID" >/dev/null
+}
+
+# drive ACTION NAME: editor_driver.py's ACTION on the editor's control NAME,
+# waiting for the control to be there. Needs start_accessibility_bus.
+drive() {
+  wait_until 10 timeout 5 /usr/bin/python3 "$(dirname "${BASH_SOURCE[0]}")/editor_driver.py" "$MENU_PID" "$1" "$2" \
+    2>/dev/null || fail "could not $1 '$2' in the editor"
+}
+
+# menu_started [PID]: waits for the window of the process just started in the
+# background, or of PID.
 menu_started() {
-  MENU_PID=$!
+  MENU_PID=${1:-$!}
   E2E_PIDS+=("$MENU_PID")
   wait_until 20 find_menu_window || fail "the menu window did not appear"
   wait_until 10 menu_has_focus || fail "the menu window did not get the input focus"

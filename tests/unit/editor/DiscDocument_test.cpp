@@ -1,7 +1,7 @@
+#include "DiscFixture.h"
+
 #include <gtest/gtest.h>
 
-#include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <sstream>
 
@@ -10,25 +10,9 @@
 #include "editor/DiscDocument.h"
 #include "editor/DiscEdits.h"
 #include "editor/DiscLayout.h"
-#include "fixtures/DataFileWriter.h"
 #include "model/kategorija.h"
 
 namespace {
-
-using Lines = std::vector<std::string>;
-
-Lines Program(const std::string& category, const std::string& title) {
-    TProgram program;
-    program.SetCategory(category);
-    program.SetTitle(title);
-    return program.Values().Lines();
-}
-
-QImage Picture(int width, int height, QRgb colour) {
-    QImage picture(width, height, QImage::Format_RGB32);
-    picture.fill(colour);
-    return picture;
-}
 
 // A disc of two category groups and the index, each file as the editor writes it.
 void WriteDisc(const TempDataDir& dir) {
@@ -42,19 +26,6 @@ void WriteDisc(const TempDataDir& dir) {
     dir.Write("1.tbl", TableBytes(ProgramKeys().Lines(), {Program("Uslužni", "Brisač")}));
     dir.Write("1.img", ImageListBytes({QImage()}));
     dir.Write("index.tbl", TableBytes({"cd", "category", "title"}, {{"36", "Igre", "Zvijezda"}}));
-}
-
-std::string BytesOf(const std::string& path) {
-    QFile file(QString::fromStdString(path));
-    if (!file.open(QIODevice::ReadOnly)) return "(missing)";
-    return file.readAll().toStdString();
-}
-
-std::map<std::string, std::string> Files(const TempDataDir& dir) {
-    std::map<std::string, std::string> files;
-    for (const QString& name : QDir(QString::fromStdString(dir.Path())).entryList(QDir::Files | QDir::Hidden))
-        files[name.toStdString()] = BytesOf(dir.Path() + name.toStdString());
-    return files;
 }
 
 // The names of the files whose bytes differ between two looks at a folder.

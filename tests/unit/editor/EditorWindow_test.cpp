@@ -1,0 +1,598 @@
+#include "editor/EditorWindow.h"
+
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QAccessible>
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QRegularExpression>
+#include <QTest>
+#include <QTimer>
+#include <QWindow>
+#include <functional>
+#include <memory>
+#include <stdexcept>
+
+#include "DiscFixture.h"
+#include "editor/DiscDocument.h"
+#include "editor/DiscEdits.h"
+#include "fixtures/BannerFixture.h"
+#include "toolkit/TextCodec.h"
+
+namespace {
+
+// Three banners, and two category groups, the first with two categories.
+void WriteEditorDisc(const TempDataDir& dir) {
+    dir.Write("caption.txt", "Korvan 36\r\n");
+    dir.Write("banners.tbl",
+              TableBytes(kBannerFields,
+                         {{"Prvi", "a.txt", "5"}, {"Drugi", "b.txt", "5"}, {"Treci", "c.txt", "5"}}));
+    dir.Write("banners.img", ImageListBytes({Picture(8, 2, qRgb(255, 0, 0)), Picture(8, 2, qRgb(0, 255, 0)),
+                                             Picture(8, 2, qRgb(0, 0, 255))}));
+    dir.Write("groups.tbl", TableBytes({"type", "name"}, {{"0", "Igre"}, {"0", "Alati"}}));
+    dir.Write("groups.img", ImageListBytes({Picture(96, 48, qRgb(4, 5, 6)), Picture(96, 48, qRgb(7, 8, 9))}));
+    dir.Write("0.tbl", TableBytes(ProgramKeys().Lines(),
+                                  {Program("Akcijske", "Zvijezda"), Program("Akcijske", "Gusar"),
+                                   Program("Logicke", "Krizaljka")}));
+    dir.Write("0.img", ImageListBytes({Picture(4, 3, qRgb(10, 11, 12)), Picture(4, 3, qRgb(13, 14, 15)),
+                                       Picture(4, 3, qRgb(16, 17, 18))}));
+    dir.Write("1.tbl", TableBytes(ProgramKeys().Lines(), {Program("Diskovi", "Brisac")}));
+    dir.Write("1.img", ImageListBytes({Picture(4, 3, qRgb(19, 20, 21))}));
+    dir.Write("index.tbl", TableBytes({"cd", "category", "title"}, {{"36", "Igre", "Zvijezda"}}));
+}
+
+// The editor window on a disc, shown and active as a user has it.
+struct TOpenEditor {
+    explicit TOpenEditor(const std::function<void(const TempDataDir&)>& write = WriteEditorDisc) {
+        write(Dir);
+        Document = std::make_unique<TDiscDocument>(Dir.Path());
+        Window = std::make_unique<TEditorWindow>(*Document);
+        Window->show();
+        Window->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(Window.get()));
+    }
+
+    TempDataDir Dir;
+    std::unique_ptr<TDiscDocument> Document;
+    std::unique_ptr<TEditorWindow> Window;
+};
+
+using TTexts = std::vector<std::string>;
+
+QString Text(std::string_view utf8) {
+    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+}
+
+// The control inside `in` that a screen reader (and a test) finds by name.
+template <typename T = QWidget>
+T& Named(QWidget& in, std::string_view name) {
+    for (T* control : in.findChildren<T*>())
+        if (control->accessibleName() == Text(name)) return *control;
+    throw std::runtime_error("no control named " + std::string(name));
+}
+
+QAbstractButton& Button(QWidget& in, std::string_view text) {
+    for (QAbstractButton* button : in.findChildren<QAbstractButton*>())
+        if (button->text() == Text(text)) return *button;
+    throw std::runtime_error("no button " + std::string(text));
+}
+
+QAction& MenuAction(QMainWindow& window, std::string_view text) {
+    for (QAction* menu : window.menuBar()->actions())
+        for (QAction* action : menu->menu()->actions())
+            if (action->text() == Text(text)) return *action;
+    throw std::runtime_error("no menu item " + std::string(text));
+}
+
+// A key as the user presses it in the window: to whatever has the focus.
+void Press(QWidget& window, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    // The offscreen platform gives the activation back to no window when a dialog closes.
+    if (QApplication::activeWindow() == nullptr) {
+        window.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
+    }
+    QWidget* focus = QApplication::focusWidget();
+    QTest::keyClick(focus != nullptr ? focus : &window, key, modifiers);
+}
+
+void Undo(QWidget& window) { Press(window, Qt::Key_Z, Qt::ControlModifier); }
+void Redo(QWidget& window) { Press(window, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier); }
+
+// Answers the modal dialog that the next action opens; its exec() holds the
+// test until then. Destroyed unanswered, it answers nothing later.
+class TAnswer {
+public:
+    explicit TAnswer(std::function<void(QWidget&)> answer) : Answer(std::move(answer)) { Arm(); }
+    bool Asked() const { return WasAsked; }
+
+private:
+    void Arm() {
+        QTimer::singleShot(0, &Context, [this] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (modal == nullptr) return Arm();
+            WasAsked = true;
+            Answer(*modal);
+        });
+    }
+
+    QObject Context;
+    std::function<void(QWidget&)> Answer;
+    bool WasAsked = false;
+};
+
+// Shows the tab that holds the control, as the user must to reach it.
+void ShowTabOf(QWidget& control) {
+    auto& tabs = *control.window()->findChild<QTabWidget*>();
+    for (int tab = 0; tab < tabs.count(); ++tab)
+        if (tabs.widget(tab)->isAncestorOf(&control)) tabs.setCurrentIndex(tab);
+}
+
+// A line typed into a field and confirmed with Return.
+void Type(QWidget& in, std::string_view field, std::string_view text) {
+    auto& line = Named<QLineEdit>(in, field);
+    ShowTabOf(line);
+    line.setFocus();
+    line.selectAll();
+    QTest::keyClicks(&line, Text(text));
+    QTest::keyClick(&line, Qt::Key_Return);
+}
+
+void Choose(TRecordList& list, int row) { list.ListWidget().setCurrentRow(row); }
+
+void Click(TRecordList& list, std::string_view button) { Button(list, button).click(); }
+
+void AltKey(TRecordList& list, Qt::Key key) {
+    ShowTabOf(list);
+    list.ListWidget().setFocus();
+    QTest::keyClick(&list.ListWidget(), key, Qt::AltModifier);
+}
+
+// A list's rows as shown, the chosen one in brackets.
+TTexts Rows(QListWidget& list) {
+    TTexts rows;
+    for (int row = 0; row < list.count(); ++row) {
+        const std::string text = list.item(row)->text().toStdString();
+        rows.push_back(row == list.currentRow() ? "[" + text + "]" : text);
+    }
+    return rows;
+}
+
+TTexts Unmarked(TTexts rows) {
+    for (std::string& row : rows) std::erase_if(row, [](char c) { return c == '[' || c == ']'; });
+    return rows;
+}
+
+std::string Title(const TTableData& table, int record) {
+    return DecodeText(ValueOf(table, record, "title")).toStdString();
+}
+
+// What the user sees of a tab after an operation.
+using TLook = std::function<TTexts(TOpenEditor&)>;
+
+TTexts BannerRows(TOpenEditor& editor) { return Rows(editor.Window->Banners().Banners().ListWidget()); }
+
+// Each group with the first program of its tables, which follow it.
+TTexts GroupRows(TOpenEditor& editor) {
+    TTexts rows = Rows(editor.Window->Groups().Groups().ListWidget());
+    for (std::size_t group = 0; group < rows.size(); ++group)
+        rows[group] += ": " + Title(*editor.Document->Disc().GroupTables[group].Table, 0);
+    return rows;
+}
+
+// The category groups the Kategorije tab offers, and the type of the chosen group.
+TTexts GroupTypes(TOpenEditor& editor) {
+    auto& groups = Named<QComboBox>(editor.Window->Categories(), "Grupa");
+    TTexts look;
+    for (int item = 0; item < groups.count(); ++item) look.push_back(groups.itemText(item).toStdString());
+    look.push_back("type " + Named<QComboBox>(editor.Window->Groups(), "type").currentText().toStdString());
+    return look;
+}
+
+// Each category with its programs: the chosen category's as its list shows them.
+TTexts CategoryRows(TOpenEditor& editor) {
+    TCategoryEditor& tab = editor.Window->Categories();
+    const TTableData& table =
+        *editor.Document->Disc().GroupTables[static_cast<std::size_t>(tab.Group())].Table;
+    const auto runs = CategoryRuns(table);
+    TTexts rows = Rows(tab.Categories().ListWidget());
+    for (std::size_t category = 0; category < rows.size(); ++category) {
+        TTexts programs;
+        if (static_cast<int>(category) == tab.Categories().Current()) {
+            programs = Rows(tab.Programs().ListWidget());
+        } else {
+            for (int record = runs[category].First; record < runs[category].First + runs[category].Count;
+                 ++record)
+                programs.push_back(Title(table, record));
+        }
+        rows[category] += ":";
+        for (std::size_t program = 0; program < programs.size(); ++program)
+            rows[category] += (program == 0 ? " " : ", ") + programs[program];
+    }
+    return rows;
+}
+
+// The first program's win9x box, and its value in the table.
+TTexts FirstProgramsWin9x(TOpenEditor& editor) {
+    const bool on = Named<QCheckBox>(editor.Window->Categories().Program(), "win9x").isChecked();
+    return {on ? "on" : "off", ValueOf(*editor.Document->Disc().GroupTables[0].Table, 0, "win9x")};
+}
+
+TRecordList& BannerList(TOpenEditor& editor) { return editor.Window->Banners().Banners(); }
+TRecordList& GroupList(TOpenEditor& editor) { return editor.Window->Groups().Groups(); }
+TRecordList& CategoryList(TOpenEditor& editor) { return editor.Window->Categories().Categories(); }
+TRecordList& ProgramList(TOpenEditor& editor) { return editor.Window->Categories().Programs(); }
+
+// The category dialog answered with a name.
+void NameCategory(TOpenEditor& editor, std::string_view button, std::string_view name) {
+    const TAnswer answer([&](QWidget& dialog) {
+        auto* line = dialog.findChild<QLineEdit*>();
+        line->selectAll();
+        QTest::keyClicks(line, Text(name));
+        Button(dialog, "U redu").click();
+    });
+    Click(CategoryList(editor), button);
+    EXPECT_TRUE(answer.Asked());
+}
+
+TEST(EditorWindowTest, TheTitleNamesTheFolderAndMarksUnsavedChanges) {
+    TOpenEditor editor;
+    const QString folder = QString::fromStdString(editor.Dir.Path()).chopped(1);
+    const QWindow& window = *editor.Window->windowHandle();
+    EXPECT_TRUE(window.title().startsWith(folder + QLatin1Char(' '))) << window.title().toStdString();
+
+    Type(editor.Window->Banners(), "hint", "Novi");
+    EXPECT_TRUE(window.title().startsWith(folder + QLatin1Char('*'))) << window.title().toStdString();
+    Undo(*editor.Window);
+    EXPECT_TRUE(window.title().startsWith(folder + QLatin1Char(' '))) << window.title().toStdString();
+}
+
+TEST(EditorWindowTest, OpensOnTheFirstCategoryGroupWithEveryListAtItsFirstRecord) {
+    struct Case {
+        const char* Name;
+        std::vector<std::vector<std::string>> Groups;  // type, name
+        std::string Group, Category, Program;
+    };
+    const Case cases[] = {
+        {"a category group first", {{"0", "Igre"}, {"0", "Alati"}}, "Igre", "Akcijske", "Zvijezda"},
+        {"the index group first", {{"1", "Indeks"}, {"0", "Alati"}}, "Alati", "Diskovi", "Brisac"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TOpenEditor editor([&](const TempDataDir& dir) {
+            WriteEditorDisc(dir);
+            dir.Write("groups.tbl", TableBytes({"type", "name"}, c.Groups));
+        });
+        TCategoryEditor& categories = editor.Window->Categories();
+        EXPECT_EQ(Named<QComboBox>(categories, "Grupa").currentText().toStdString(), c.Group);
+        EXPECT_EQ(Rows(categories.Categories().ListWidget()).at(0), "[" + c.Category + "]");
+        EXPECT_EQ(Rows(categories.Programs().ListWidget()).at(0), "[" + c.Program + "]");
+        EXPECT_EQ(Named<QLineEdit>(categories.Program(), "title").text().toStdString(), c.Program);
+        EXPECT_EQ(BannerRows(editor), (TTexts{"[Prvi]", "Drugi", "Treci"}));
+        EXPECT_EQ(Named<QLineEdit>(editor.Window->Banners(), "hint").text().toStdString(), "Prvi");
+        EXPECT_EQ(Rows(GroupList(editor).ListWidget()).at(0), "[" + c.Groups[0][1] + "]");
+    }
+}
+
+// Each operation through the editor's own controls, then undone and redone
+// through the window's menu keys.
+TEST(EditorWindowTest, EveryOperationIsUndoneAndRedone) {
+    struct Case {
+        const char* Name;
+        std::function<void(TOpenEditor&)> Act;
+        TLook Look;
+        TTexts Expected;
+    };
+    const Case cases[] = {
+        {"banner added",
+         [](TOpenEditor& e) { Click(BannerList(e), "Dodaj"); },
+         BannerRows,
+         {"Prvi", "Drugi", "Treci", "[(banner 4)]"}},
+        {"banner inserted",
+         [](TOpenEditor& e) {
+             Choose(BannerList(e), 1);
+             Click(BannerList(e), "Umetni");
+         },
+         BannerRows,
+         {"Prvi", "[(banner 2)]", "Drugi", "Treci"}},
+        {"banner deleted",
+         [](TOpenEditor& e) { Click(BannerList(e), "Obriši"); },
+         BannerRows,
+         {"[Drugi]", "Treci"}},
+        {"banner moved down",
+         [](TOpenEditor& e) { Click(BannerList(e), "Dolje"); },
+         BannerRows,
+         {"Drugi", "[Prvi]", "Treci"}},
+        {"banner moved up by Alt+Up",
+         [](TOpenEditor& e) {
+             Choose(BannerList(e), 2);
+             AltKey(BannerList(e), Qt::Key_Up);
+         },
+         BannerRows,
+         {"Prvi", "[Treci]", "Drugi"}},
+        {"banner moved down by Alt+Down",
+         [](TOpenEditor& e) { AltKey(BannerList(e), Qt::Key_Down); },
+         BannerRows,
+         {"Drugi", "[Prvi]", "Treci"}},
+        {"banner hint typed",
+         [](TOpenEditor& e) { Type(e.Window->Banners(), "hint", "Novi broj"); },
+         BannerRows,
+         {"[Novi broj]", "Drugi", "Treci"}},
+        {"group moved down",
+         [](TOpenEditor& e) { Click(GroupList(e), "Dolje"); },
+         GroupRows,
+         {"Alati: Brisac", "[Igre]: Zvijezda"}},
+        {"group made an index",
+         [](TOpenEditor& e) {
+             Choose(GroupList(e), 1);
+             auto& type = Named<QComboBox>(e.Window->Groups(), "type");
+             type.setFocus();
+             QTest::keyClick(&type, Qt::Key_Down);
+         },
+         GroupTypes,
+         {"Igre", "type Index"}},
+        {"category added",
+         [](TOpenEditor& e) { NameCategory(e, "Dodaj...", "Nove"); },
+         CategoryRows,
+         {"Akcijske: Zvijezda, Gusar", "Logicke: Krizaljka", "[Nove]: []"}},
+        {"category renamed",
+         [](TOpenEditor& e) { NameCategory(e, "Preimenuj...", "Pucacke"); },
+         CategoryRows,
+         {"[Pucacke]: [Zvijezda], Gusar", "Logicke: Krizaljka"}},
+        {"category deleted",
+         [](TOpenEditor& e) { Click(CategoryList(e), "Obriši"); },
+         CategoryRows,
+         {"[Logicke]: [Krizaljka]"}},
+        {"category moved down",
+         [](TOpenEditor& e) { Click(CategoryList(e), "Dolje"); },
+         CategoryRows,
+         {"Logicke: Krizaljka", "[Akcijske]: [Zvijezda], Gusar"}},
+        {"category moved up by Alt+Up",
+         [](TOpenEditor& e) {
+             Choose(CategoryList(e), 1);
+             AltKey(CategoryList(e), Qt::Key_Up);
+         },
+         CategoryRows,
+         {"[Logicke]: [Krizaljka]", "Akcijske: Zvijezda, Gusar"}},
+        {"program added",
+         [](TOpenEditor& e) { Click(ProgramList(e), "Dodaj"); },
+         CategoryRows,
+         {"[Akcijske]: Zvijezda, Gusar, []", "Logicke: Krizaljka"}},
+        {"program inserted",
+         [](TOpenEditor& e) {
+             Choose(ProgramList(e), 1);
+             Click(ProgramList(e), "Umetni");
+         },
+         CategoryRows,
+         {"[Akcijske]: Zvijezda, [], Gusar", "Logicke: Krizaljka"}},
+        {"program deleted",
+         [](TOpenEditor& e) { Click(ProgramList(e), "Obriši"); },
+         CategoryRows,
+         {"[Akcijske]: [Gusar]", "Logicke: Krizaljka"}},
+        {"program moved up",
+         [](TOpenEditor& e) {
+             Choose(ProgramList(e), 1);
+             Click(ProgramList(e), "Gore");
+         },
+         CategoryRows,
+         {"[Akcijske]: [Gusar], Zvijezda", "Logicke: Krizaljka"}},
+        {"program moved down by Alt+Down",
+         [](TOpenEditor& e) { AltKey(ProgramList(e), Qt::Key_Down); },
+         CategoryRows,
+         {"[Akcijske]: Gusar, [Zvijezda]", "Logicke: Krizaljka"}},
+        {"program moved to another category",
+         [](TOpenEditor& e) {
+             Named<QComboBox>(e.Window->Categories(), "Premjesti u kategoriju").setCurrentIndex(1);
+             Button(e.Window->Categories(), "Premjesti").click();
+         },
+         CategoryRows,
+         {"Akcijske: Gusar", "[Logicke]: Krizaljka, [Zvijezda]"}},
+        {"program title typed",
+         [](TOpenEditor& e) { Type(e.Window->Categories().Program(), "title", "Zvjezdica"); },
+         CategoryRows,
+         {"[Akcijske]: [Zvjezdica], Gusar", "Logicke: Krizaljka"}},
+        {"program flag ticked",
+         [](TOpenEditor& e) { Named<QCheckBox>(e.Window->Categories().Program(), "win9x").click(); },
+         FirstProgramsWin9x,
+         {"on", "yes"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TOpenEditor editor;
+        const TTexts before = c.Look(editor);
+        c.Act(editor);
+        EXPECT_EQ(c.Look(editor), c.Expected);
+        EXPECT_TRUE(editor.Window->isWindowModified());
+        Undo(*editor.Window);
+        EXPECT_EQ(Unmarked(c.Look(editor)), Unmarked(before));
+        EXPECT_FALSE(editor.Window->isWindowModified());
+        Redo(*editor.Window);
+        EXPECT_EQ(Unmarked(c.Look(editor)), Unmarked(c.Expected));
+        EXPECT_EQ(editor.Document->Undo().count(), 1);
+    }
+}
+
+// What a field shows, whichever kind of editor it is.
+QString Shown(QWidget& field) {
+    if (auto* line = qobject_cast<QLineEdit*>(&field)) return line->text();
+    return qobject_cast<QPlainTextEdit*>(&field)->toPlainText();
+}
+
+TEST(EditorWindowTest, TextTheFilesCannotHoldIsRefusedWhereItIsTyped) {
+    struct Case {
+        const char* Name;
+        std::function<QWidget&(TEditorWindow&)> Tab;
+        std::string Field;
+        std::string Pasted;
+        std::string Named;  // what the message must name
+    };
+    const Case cases[] = {
+        {"Cyrillic in a hint", [](TEditorWindow& w) -> QWidget& { return w.Banners(); }, "hint", "Привет",
+         "П"},
+        {"a lone tab as a title", [](TEditorWindow& w) -> QWidget& { return w.Categories(); }, "title", "\t",
+         "tabulator"},
+        {"Cyrillic in a description", [](TEditorWindow& w) -> QWidget& { return w.Categories(); },
+         "description", "Ж", "Ж"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TOpenEditor editor;
+        QWidget& tab = c.Tab(*editor.Window);
+        editor.Window->Tabs().setCurrentWidget(&tab);
+        QWidget& field = Named(tab, c.Field);
+        const QString old = Shown(field);
+
+        QString message;
+        const TAnswer answer([&](QWidget& box) {
+            auto& refusal = dynamic_cast<QMessageBox&>(box);
+            message = refusal.text();
+            refusal.button(QMessageBox::Ok)->click();
+        });
+        field.setFocus();
+        Press(*editor.Window, Qt::Key_A, Qt::ControlModifier);
+        QApplication::clipboard()->setText(Text(c.Pasted));
+        Press(*editor.Window, Qt::Key_V, Qt::ControlModifier);
+        Press(*editor.Window, Qt::Key_Tab);  // leaves the field, which finishes the edit
+
+        EXPECT_TRUE(message.contains(Text(c.Named))) << message.toStdString();
+        EXPECT_EQ(Shown(field), old);
+        EXPECT_EQ(editor.Document->Undo().count(), 0);
+        EXPECT_FALSE(editor.Window->isWindowModified());
+    }
+}
+
+// The controls Tab reaches from `start`, in order, until it comes back to it.
+std::vector<QWidget*> ReachedByTab(QWidget& start) {
+    start.setFocus(Qt::TabFocusReason);
+    std::vector<QWidget*> reached{&start};
+    for (int presses = 0; presses < 200; ++presses) {
+        Press(*start.window(), Qt::Key_Tab);
+        QWidget* focus = QApplication::focusWidget();
+        if (focus == &start || focus == nullptr) break;
+        reached.push_back(focus);
+    }
+    return reached;
+}
+
+TEST(EditorWindowTest, EveryFieldIsNamedAfterItsFieldAndEveryControlIsReachedByTab) {
+    struct Case {
+        const char* Name;
+        std::function<QWidget&(TEditorWindow&)> Tab;
+        std::function<QWidget&(TEditorWindow&)> FirstList;
+        TTexts Fields;
+    };
+    const Case cases[] = {
+        {"Banneri",
+         [](TEditorWindow& w) -> QWidget& { return w.Banners(); },
+         [](TEditorWindow& w) -> QWidget& { return w.Banners().Banners().ListWidget(); },
+         {"hint", "action", "duration"}},
+        {"Grupe",
+         [](TEditorWindow& w) -> QWidget& { return w.Groups(); },
+         [](TEditorWindow& w) -> QWidget& { return w.Groups().Groups().ListWidget(); },
+         {"name", "type"}},
+        {"Kategorije", [](TEditorWindow& w) -> QWidget& { return w.Categories(); },
+         [](TEditorWindow& w) -> QWidget& { return w.Categories().Categories().ListWidget(); },
+         ProgramKeys().Lines()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TOpenEditor editor;
+        QWidget& tab = c.Tab(*editor.Window);
+        editor.Window->Tabs().setCurrentWidget(&tab);
+        const std::vector<QWidget*> reached = ReachedByTab(c.FirstList(*editor.Window));
+        const auto isReached = [&](QWidget& control) {
+            return std::any_of(reached.begin(), reached.end(), [&](QWidget* focus) {
+                return focus == &control || control.isAncestorOf(focus);
+            });
+        };
+        for (const std::string& field : c.Fields) EXPECT_TRUE(isReached(Named(tab, field))) << field;
+        for (QWidget* control : tab.findChildren<QWidget*>()) {
+            if (!(control->focusPolicy() & Qt::TabFocus) || control->focusProxy() != nullptr ||
+                !control->isVisibleTo(editor.Window.get()) || !control->isEnabled())
+                continue;
+            EXPECT_TRUE(isReached(*control))
+                << control->metaObject()->className() << " " << control->accessibleName().toStdString();
+            QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(control);
+            EXPECT_FALSE(accessible->text(QAccessible::Name).isEmpty())
+                << control->metaObject()->className() << " has no name";
+        }
+    }
+}
+
+TEST(EditorWindowTest, ClosingWithUnsavedChangesAsksWhetherToSaveThem) {
+    struct Case {
+        const char* Name;
+        bool Edited;
+        std::string Answer;
+        bool Open;
+        std::string Hint;  // the first banner's, in the file after closing
+    };
+    const Case cases[] = {
+        {"Odustani keeps the window", true, "Odustani", true, "Prvi"},
+        {"Odbaci closes without writing", true, "Odbaci", false, "Prvi"},
+        {"Spremi writes and closes", true, "Spremi", false, "Novi"},
+        {"nothing to save: no question", false, "", false, "Prvi"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TOpenEditor editor;
+        if (c.Edited) Type(editor.Window->Banners(), "hint", "Novi");
+        std::string question;
+        TTexts buttons;
+        const TAnswer answer([&](QWidget& box) {
+            auto& ask = dynamic_cast<QMessageBox&>(box);
+            question = ask.text().toStdString();
+            for (QAbstractButton* button : ask.buttons()) buttons.push_back(button->text().toStdString());
+            Button(box, c.Answer).click();
+        });
+        Press(*editor.Window, Qt::Key_W, Qt::ControlModifier);
+
+        EXPECT_EQ(answer.Asked(), c.Edited);
+        if (c.Edited) {
+            EXPECT_EQ(question, "Spremiti promjene?");
+            std::sort(buttons.begin(), buttons.end());
+            EXPECT_EQ(buttons, (TTexts{"Odbaci", "Odustani", "Spremi"}));
+        }
+        EXPECT_EQ(editor.Window->isVisible(), c.Open);
+        EXPECT_EQ(ValueOf(*ReadTableData(editor.Dir.Path() + "banners.tbl"), 0, "hint"), c.Hint);
+    }
+}
+
+TEST(EditorWindowTest, ACheckedProblemOfTheUnsavedDiscLeadsToItsRecordAndField) {
+    TOpenEditor editor;
+    TDisc disc = editor.Document->Disc();
+    disc.GroupTables[0] = SetValue(disc.GroupTables[0], 1, "win9x", "Yes");
+    editor.Document->Edit(QStringLiteral("win9x"), disc);
+    QListWidget& problems = editor.Window->Problems();
+    const auto flagWarning = [&] {
+        for (int row = 0; row < problems.count(); ++row)
+            if (problems.item(row)->text().contains(
+                    QRegularExpression(QStringLiteral("^0\\.tbl:\\d+: warning: .*win9x"))))
+                return row;
+        return -1;
+    };
+    EXPECT_EQ(flagWarning(), -1) << "the disc as it was opened has no such problem";
+
+    MenuAction(*editor.Window, "Provjeri").trigger();
+    const int row = flagWarning();
+    ASSERT_GE(row, 0);
+    problems.setFocus();
+    problems.setCurrentRow(row);
+    Press(*editor.Window, Qt::Key_Return);
+
+    TCategoryEditor& categories = editor.Window->Categories();
+    EXPECT_EQ(editor.Window->Tabs().currentWidget(), &categories);
+    EXPECT_EQ(Rows(categories.Programs().ListWidget()), (TTexts{"Zvijezda", "[Gusar]"}));
+    EXPECT_EQ(QApplication::focusWidget(), &Named(categories.Program(), "win9x"));
+    EXPECT_EQ(BytesOf(editor.Dir.Path() + "0.tbl").find("Yes"), std::string::npos)
+        << "the check wrote nothing";
+}
+
+}  // namespace
