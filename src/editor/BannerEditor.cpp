@@ -6,6 +6,7 @@
 
 #include "editor/DiscDocument.h"
 #include "editor/DiscEdits.h"
+#include "toolkit/Guard.h"
 #include "toolkit/TextCodec.h"
 #include "toolkit/WholeNumber.h"
 
@@ -34,11 +35,13 @@ TBannerEditor::TBannerEditor(TDiscDocument& document, QWidget* parent)
     Duration.setRange(0, 24 * 60 * 60);
     Duration.setSuffix(QStringLiteral(" s"));
     connect(&Duration, &QSpinBox::editingFinished, this, [this] {
-        const std::string value = std::to_string(Duration.value());
-        if (ValueOf(*Document.Disc().Banners.Table, List.Current(), "duration") == value) return;
-        Change(QStringLiteral("duration"), [&](const TTablePair& banners) {
-            return SetValue(banners, List.Current(), "duration", value);
-        }, List.Current());
+        Guarded([this] {
+            const std::string value = std::to_string(Duration.value());
+            if (ValueOf(*Document.Disc().Banners.Table, List.Current(), "duration") == value) return;
+            Change(QStringLiteral("duration"), [&](const TTablePair& banners) {
+                return SetValue(banners, List.Current(), "duration", value);
+            }, List.Current());
+        });
     });
 
     List.AddRecordButtons({
@@ -59,7 +62,7 @@ TBannerEditor::TBannerEditor(TDiscDocument& document, QWidget* parent)
                 return MoveRecords(banners, from, 1, to);
             }, to);
         }});
-    connect(&List, &TRecordList::CurrentChanged, this, [this] { ShowBanner(); });
+    connect(&List, &TRecordList::CurrentChanged, this, [this] { Guarded([this] { ShowBanner(); }); });
 
     List.LayOutBeside(*this,
                       {{QStringLiteral("hint"), &Hint}, {QStringLiteral("action"), &Action},

@@ -42,7 +42,7 @@ TCategoryEditor::TCategoryEditor(TDiscDocument& document, QWidget* parent)
                 });
             }}) {
     GroupChoice.setAccessibleName(QStringLiteral("Grupa"));
-    connect(&GroupChoice, &QComboBox::currentIndexChanged, this, [this] { RefreshCategories(0); });
+    connect(&GroupChoice, &QComboBox::currentIndexChanged, this, [this] { Guarded([this] { RefreshCategories(0); }); });
 
     CategoryList.AddButton(QStringLiteral("Dodaj..."), [this] {
         if (Group() < 0) return;
@@ -64,7 +64,7 @@ TCategoryEditor::TCategoryEditor(TDiscDocument& document, QWidget* parent)
     CategoryList.AddButton(QStringLiteral("Gore"), [this] { MoveCategory(-1); });
     CategoryList.AddButton(QStringLiteral("Dolje"), [this] { MoveCategory(1); });
     CategoryList.SetMoves([this] { MoveCategory(-1); }, [this] { MoveCategory(1); });
-    connect(&CategoryList, &TRecordList::CurrentChanged, this, [this] { RefreshPrograms(0); });
+    connect(&CategoryList, &TRecordList::CurrentChanged, this, [this] { Guarded([this] { RefreshPrograms(0); }); });
 
     // Rows of the program list are programs of the chosen category: record
     // First + row of its run.
@@ -80,7 +80,7 @@ TCategoryEditor::TCategoryEditor(TDiscDocument& document, QWidget* parent)
         [this](int from, int to) { ChangeGroupTable(QStringLiteral("premještanje programa"), to, [&](const TTablePair& pair) {
                                        return MoveRecords(pair, FirstRecord() + from, 1, FirstRecord() + to);
                                    }); }});
-    connect(&ProgramList, &TRecordList::CurrentChanged, this, [this] { ShowProgram(); });
+    connect(&ProgramList, &TRecordList::CurrentChanged, this, [this] { Guarded([this] { ShowProgram(); }); });
 
     TargetCategory.setAccessibleName(QStringLiteral("Premjesti u kategoriju"));
     auto* moveTo = new QPushButton(QStringLiteral("Premjesti"), this);

@@ -133,6 +133,10 @@ bool TEditorWindow::Save() {
     } catch (const Exception& error) {
         Tell(this, QMessageBox::Critical, error.Message());
         return false;
+    } catch (const std::exception& error) {
+        // A refused allocation, say: the close that asked for this save must not see it.
+        Tell(this, QMessageBox::Critical, QString::fromLocal8Bit(error.what()));
+        return false;
     }
     statusBar()->showMessage(QStringLiteral("Spremljeno."), 5000);
     return true;

@@ -5,6 +5,7 @@
 
 #include "editor/DiscDocument.h"
 #include "editor/DiscEdits.h"
+#include "toolkit/Guard.h"
 #include "toolkit/TextCodec.h"
 #include "toolkit/WholeNumber.h"
 
@@ -28,11 +29,13 @@ TGroupEditor::TGroupEditor(TDiscDocument& document, QWidget* parent)
     Type.addItem(QStringLiteral("Kategorije"), kCategoryGroup);
     Type.addItem(QStringLiteral("Index"), kIndexGroup);
     connect(&Type, &QComboBox::activated, this, [this](int index) {
-        const std::string value = std::to_string(Type.itemData(index).toInt());
-        if (ValueOf(*Document.Disc().Groups.Table, List.Current(), "type") == value) return;
-        TDisc disc = Document.Disc();
-        disc.Groups = SetValue(disc.Groups, List.Current(), "type", value);
-        Change(QStringLiteral("type"), std::move(disc), List.Current());
+        Guarded([this, index] {
+            const std::string value = std::to_string(Type.itemData(index).toInt());
+            if (ValueOf(*Document.Disc().Groups.Table, List.Current(), "type") == value) return;
+            TDisc disc = Document.Disc();
+            disc.Groups = SetValue(disc.Groups, List.Current(), "type", value);
+            Change(QStringLiteral("type"), std::move(disc), List.Current());
+        });
     });
 
     List.AddRecordButtons({
@@ -43,7 +46,7 @@ TGroupEditor::TGroupEditor(TDiscDocument& document, QWidget* parent)
         [this](int from, int to) {
             Change(QStringLiteral("premještanje"), MoveGroup(Document.Disc(), from, to), to);
         }});
-    connect(&List, &TRecordList::CurrentChanged, this, [this] { ShowGroup(); });
+    connect(&List, &TRecordList::CurrentChanged, this, [this] { Guarded([this] { ShowGroup(); }); });
 
     List.LayOutBeside(*this, {{QStringLiteral("name"), &Name}, {QStringLiteral("type"), &Type}}, Picture);
     Refresh(0);
