@@ -71,6 +71,15 @@ struct TOptions {
     QCommandLineOption Edit{QStringLiteral("edit"),
                             QStringLiteral("Open the disc in the editor, which writes its files; a folder "
                                            "without them becomes a new disc.")};
+    QCommandLineOption IndexAdd{
+        QStringLiteral("index-add"),
+        QStringLiteral("Replace the records of disc <number> in the disc's index.tbl with one for each "
+                       "program of its category groups, and print what was removed and added."),
+        QStringLiteral("number")};
+    QCommandLineOption IndexFile{QStringLiteral("index"),
+                                 QStringLiteral("With --index-add: the index <file> to change, when it is not "
+                                                "the disc's own."),
+                                 QStringLiteral("file")};
     QCommandLineOption Shot{
         QStringLiteral("shot"),
         QStringLiteral("Render the window into the PNG <file> without a display, after the "
@@ -106,6 +115,11 @@ QString Misplaced(const QCommandLineParser& parser, const TOptions& options) {
     if (parser.isSet(options.Check) && (search || shot)) return QStringLiteral("--check goes alone.");
     if (parser.isSet(options.Edit) && (search || shot || parser.isSet(options.Check)))
         return QStringLiteral("--edit goes alone.");
+    if (parser.isSet(options.IndexAdd) &&
+        (search || shot || parser.isSet(options.Check) || parser.isSet(options.Edit)))
+        return QStringLiteral("--index-add goes alone.");
+    if (parser.isSet(options.IndexFile) && !parser.isSet(options.IndexAdd))
+        return QStringLiteral("--index belongs to --index-add.");
     return {};
 }
 
@@ -185,7 +199,7 @@ TCommandLine ParseCommandLine(const QStringList& arguments) {
     const QCommandLineOption version = parser.addVersionOption();
     const TOptions options;
     parser.addOptions({options.Search, options.Disc, options.Category, options.Licence, options.Sort,
-                       options.Check, options.Edit, options.Shot, options.Group, options.Program, options.Scale});
+                       options.Check, options.Edit, options.IndexAdd, options.IndexFile, options.Shot, options.Group, options.Program, options.Scale});
     parser.addPositionalArgument(
         QStringLiteral("keyword"),
         QStringLiteral("With --search: only programs with this text in their title or description (letters a "
@@ -226,5 +240,14 @@ TCommandLine ParseCommandLine(const QStringList& arguments) {
     if (search) return ParseSearch(parser, options, std::move(commandLine));
     if (parser.isSet(options.Check)) commandLine.Action = TCommandLine::TAction::Check;
     if (parser.isSet(options.Edit)) commandLine.Action = TCommandLine::TAction::Edit;
+    if (parser.isSet(options.IndexAdd)) {
+        const std::optional<int> number = NumberFromZero(parser.value(options.IndexAdd));
+        if (!number)
+            return Refusal(QStringLiteral("--index-add takes a disc number, a whole number from 0, not '%1'.")
+                               .arg(parser.value(options.IndexAdd)));
+        commandLine.Action = TCommandLine::TAction::IndexAdd;
+        commandLine.DiscNumber = *number;
+        commandLine.IndexFile = parser.value(options.IndexFile);
+    }
     return commandLine;
 }

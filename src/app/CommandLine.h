@@ -23,6 +23,7 @@ struct TCommandLine {
         Search,     // print the records the index page would list for Query
         Check,      // proofread the disc's files and print what is wrong
         Edit,       // open the disc in the editor window
+        IndexAdd,   // replace disc DiscNumber's records of the index with the disc's programs
         Shot,       // render the window after ShotClicks into ShotFile, without a display
         PrintText,  // --help, --version: Text on standard output, status 0
         Refuse,     // a bad option or value: Text on standard error, status 2
@@ -33,6 +34,8 @@ struct TCommandLine {
     QString ShotFile;
     TShotClicks ShotClicks;
     double ShotScale = 1;
+    int DiscNumber = 0;
+    QString IndexFile;  // empty: the disc's own index.tbl
     std::string Text;  // UTF-8
 };
 

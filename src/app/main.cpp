@@ -9,6 +9,7 @@
 #include "app/CheckCommand.h"
 #include "app/CommandLine.h"
 #include "app/HeadStart.h"
+#include "app/IndexAddCommand.h"
 #include "app/MenuWindows.h"
 #include "app/SearchCommand.h"
 #include "app/ShotCommand.h"
@@ -79,6 +80,14 @@ int main(int argc, char* argv[]) {
     if (commandLine.Action == TAction::Edit) {
         if (!EnterDirectory(commandLine.Directory)) return 2;
         return RunEditor(argc, argv);
+    }
+    if (commandLine.Action == TAction::IndexAdd) {
+        // Named from where the command was given, not from the disc.
+        const QString index =
+            commandLine.IndexFile.isEmpty() ? QString() : QFileInfo(commandLine.IndexFile).absoluteFilePath();
+        if (!EnterDirectory(commandLine.Directory)) return 2;
+        const QCoreApplication application(argc, argv);
+        return RunIndexAdd(commandLine.DiscNumber, index, std::cout, std::cerr);
     }
     if (commandLine.Action == TAction::Shot) {
         // Named from where the command was given, not from the disc.

@@ -56,6 +56,11 @@ TDiscIndex TDiscIndex::Read(const std::string& fileName, std::stop_token stop) {
     return index;
 }
 
+std::string_view TDiscIndex::UnreadBytes() const {
+    if (!File) return {};
+    return File->Bytes().substr(Data.size());
+}
+
 void TDiscIndex::Prefetch(std::span<const int> rows) const {
     // Where the records start first, then their bytes: the waits overlap
     // rather than follow one another.

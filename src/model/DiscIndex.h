@@ -55,6 +55,12 @@ public:
         const auto start = static_cast<std::size_t>(row);
         return record.substr(0, RecordStarts[start + 1] - RecordStarts[start]);
     }
+    // The header block as the file holds it, its line ends included, and
+    // the bytes after the end of the data, which are never read.
+    std::string_view HeaderBytes() const {
+        return RecordStarts.empty() ? Data : Data.substr(0, RecordStarts.front());
+    }
+    std::string_view UnreadBytes() const;
     // Asks the processor to bring in the records of these rows: taken in a
     // sorted order, as good as random, each record is otherwise a wait for
     // memory of its own.

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QImage>
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -7,8 +8,14 @@
 #include <cstdio>
 
 #include "fixtures/DataFileWriter.h"
+#include "model/kategorija.h"
 
 namespace {
+
+std::string BytesOfFile(const std::string& path) {
+    QFile file(QString::fromStdString(path));
+    return file.open(QIODevice::ReadOnly) ? file.readAll().toStdString() : std::string("(missing)");
+}
 
 struct Finished {
     int Status = -1;
@@ -195,6 +202,49 @@ TEST_F(CommandLineProcessTest, SortsMoreTitlesThanOneRunHolds) {
                 QStringLiteral("hr_HR.UTF-8"));
     EXPECT_EQ(sorted.Status, 0) << sorted.Err;
     EXPECT_TRUE(sorted.Out == expected) << "the titles are out of order";
+}
+
+// The disc's programs join the index as disc 35; the disc's own index, or
+// another named with --index, is written through the editor's save.
+TEST_F(CommandLineProcessTest, IndexAddSaysWhatItChangedOrWhyNot) {
+    const std::vector<std::string> fields = {"cd",   "category",  "title",    "description", "price",
+                                             "demo", "shareware", "freeware", "ostalo"};
+    Disc.Write("index.tbl", TableBytes(fields, {{"34", "Igre", "Dama"}, {"35", "Igre", "Stara"}}));
+    Disc.Write("groups.tbl", TableBytes({"type", "name"}, {{"0", "Igre"}}));
+    Disc.Write("groups.img", "");
+    TProgram program;
+    program.SetCategory("Logi\xE8ke");
+    program.SetTitle("\x8A" "ah");
+    Disc.Write("0.tbl", TableBytes(ProgramKeys().Lines(), {program.Values().Lines()}));
+    const TempDataDir other;
+    other.Write("index.tbl", TableBytes(fields, {}));
+    const TempDataDir empty;
+    struct Case {
+        const TempDataDir& Directory;
+        QStringList Arguments;
+        int Status;
+        const char* Printed;  // a part of what it prints, on standard output for status 0
+    };
+    const Case cases[] = {
+        {Disc, {QStringLiteral("--index-add"), QStringLiteral("35")}, 0, "index.tbl: disc 35: removed 1 records, added 1\n"},
+        {Disc, {QStringLiteral("--index-add"), QStringLiteral("36"), QStringLiteral("--index"),
+                QString::fromStdString(other.Path() + "index.tbl")}, 0, "index.tbl: disc 36: removed 0 records, added 1\n"},
+        {Disc, {QStringLiteral("--index-add"), QStringLiteral("trideset")}, 2, "not 'trideset'"},
+        {empty, {QStringLiteral("--index-add"), QStringLiteral("35")}, 2, "it has no groups.tbl"},
+        {Disc, {QStringLiteral("--index-add"), QStringLiteral("35"), QStringLiteral("--index"),
+                QString::fromStdString(empty.Path() + "index.tbl")}, 2, "cannot read the index"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Arguments.join(QLatin1Char(' ')).toStdString());
+        const Finished finished = RunMenu(c.Directory, c.Arguments);
+        EXPECT_EQ(finished.Status, c.Status) << finished.Err;
+        EXPECT_NE((c.Status == 0 ? finished.Out : finished.Err).find(c.Printed), std::string::npos)
+            << finished.Out << finished.Err;
+    }
+    EXPECT_EQ(BytesOfFile(Disc.Path() + "index.tbl"),
+              TableBytes(fields, {{"34", "Igre", "Dama"}, {"35", "Logi\xE8ke", "\x8A" "ah", "", "", "", "", "", ""}}));
+    EXPECT_EQ(BytesOfFile(other.Path() + "index.tbl"),
+              TableBytes(fields, {{"36", "Logi\xE8ke", "\x8A" "ah", "", "", "", "", "", ""}}));
 }
 
 }  // namespace
