@@ -21,12 +21,14 @@ int RunIndexAdd(int number, const QString& indexFile, std::ostream& out, std::os
         error << "covermenu: cannot read the index " << indexPath << "\n";
         return 2;
     }
+    // An index linked in from elsewhere is changed where it lies, not replaced by a file of its own.
+    const QFileInfo target(index.canonicalFilePath());
     try {
         const TDiscIndex read = TDiscIndex::Read(indexPath);
         const TIndexWithDisc changed(read, ReadDisc(disc), std::to_string(number));
-        const std::string name = QFile::encodeName(index.fileName()).toStdString();
-        SaveDiscFiles(index.absolutePath(),
-                      {{name, [&changed](QIODevice& device) { changed.Write(device); }, StampOf(index.absoluteFilePath())}});
+        const std::string name = QFile::encodeName(target.fileName()).toStdString();
+        SaveDiscFiles(target.absolutePath(),
+                      {{name, [&changed](QIODevice& device) { changed.Write(device); }, StampOf(target.filePath())}});
         out << name << ": disc " << number << ": removed " << changed.Removed() << " records, added "
             << changed.Added() << "\n";
         return 0;
