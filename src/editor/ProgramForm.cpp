@@ -69,8 +69,6 @@ TProgramForm::TProgramForm(std::string dataDirectory, TChanges changes, QWidget*
 
 TProgramForm::~TProgramForm() = default;
 
-QWidget& TProgramForm::Field(int position) { return *Fields.at(static_cast<std::size_t>(position)); }
-
 void TProgramForm::Show(const TStringList& fieldNames, const TStringList& values, const QImage& picture) {
     for (int position = 0; position < static_cast<int>(Fields.size()); ++position) {
         const std::string& name =

@@ -29,8 +29,6 @@ public:
 
     // The program's values and picture; the field names come from the table's header.
     void Show(const TStringList& fieldNames, const TStringList& values, const QImage& picture);
-    // The editor of the field at `position`.
-    QWidget& Field(int position);
 
 private:
     void ChoosePath();
