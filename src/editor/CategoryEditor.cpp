@@ -143,7 +143,7 @@ void TCategoryEditor::showEvent(QShowEvent* event) {
 
 int TCategoryEditor::Group() const { return GroupChoice.currentIndex() < 0 ? -1 : GroupChoice.currentData().toInt(); }
 
-void TCategoryEditor::Refresh() { Select(Group() < 0 ? -2 : Group(), Record()); }
+void TCategoryEditor::Refresh() { Select(Group(), Record()); }
 
 void TCategoryEditor::Select(int group, int record) {
     // Only category groups have categories to edit; the first is taken when

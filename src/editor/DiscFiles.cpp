@@ -4,8 +4,10 @@
 #include <QFileInfo>
 #include <utility>
 
+#include "datafiles/FileBytes.h"
 #include "datafiles/ImgListRW.h"
 #include "datafiles/ImgListWriter.h"
+#include "datafiles/TableLines.h"
 #include "datafiles/dbfile.h"
 #include "toolkit/Errors.h"
 
@@ -47,11 +49,9 @@ bool IsFile(const std::string& path) { return QFileInfo(QFile::decodeName(path.c
 
 namespace {
 
-std::string BytesOf(const std::string& path) {
-    QFile file(QFile::decodeName(path.c_str()));
-    if (!file.open(QIODevice::ReadOnly)) return {};
-    const QByteArray bytes = file.readAll();
-    return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+// The file's bytes for as long as `file` lives; none when it does not open.
+std::string_view BytesOf(TFileBytes& file, const std::string& path) {
+    return file.Open(path) ? file.Bytes() : std::string_view();
 }
 
 std::size_t FirstLineEnd(const std::string& bytes) { return bytes.find_first_of(std::string_view("\r\n\0", 3)); }
@@ -69,10 +69,11 @@ std::shared_ptr<const TTableData> ReadTableData(const std::string& path) {
     auto table = std::make_shared<TTableData>();
     table->Exists = IsFile(path);
     if (!table->Exists) return table;
-    const std::string bytes = BytesOf(path);
-    const std::size_t end = bytes.find('\x1A');
-    if (end != std::string::npos) table->Unread = bytes.substr(end);
-    table->LineEnd = LineEndOf(std::string_view(bytes).substr(0, end));
+    TFileBytes file;
+    const std::string_view bytes = BytesOf(file, path);
+    const std::string_view data = DataOf(bytes);
+    table->Unread = std::string(bytes.substr(data.size()));
+    table->LineEnd = LineEndOf(data);
 
     const auto records = TTableFile(path).OpenRecordset(0);
     table->FieldNames = records->FieldNames();
@@ -94,7 +95,8 @@ const TPicturesRead& TPictureData::List() const {
     if (Read) return *Read;
     Read.emplace();
     if (!Exists) return *Read;
-    const std::string bytes = BytesOf(Path);
+    TFileBytes file;
+    const std::string_view bytes = BytesOf(file, Path);
     TImageListReader reader(Path);
     std::uint64_t offset = 0;
     try {
@@ -104,7 +106,7 @@ const TPicturesRead& TPictureData::List() const {
             reader.ReadBitmap(bitmap);
             const std::uint64_t next = bytes.size() - reader.Remaining();
             TDiscPicture picture;
-            picture.Bytes = bytes.substr(offset, next - offset);
+            picture.Bytes = std::string(bytes.substr(offset, next - offset));
             picture.Image = bitmap.Image();
             Read->Pictures.push_back(std::make_shared<const TDiscPicture>(std::move(picture)));
             offset = next;
@@ -113,13 +115,14 @@ const TPicturesRead& TPictureData::List() const {
         // What follows a picture that does not read is kept as it is.
     }
     reader.Close();
-    Read->Unread = bytes.substr(std::min<std::uint64_t>(offset, bytes.size()));
+    Read->Unread = std::string(bytes.substr(std::min<std::uint64_t>(offset, bytes.size())));
     return *Read;
 }
 
 std::shared_ptr<const TCaptionData> ReadCaptionData(const std::string& path) {
     auto caption = std::make_shared<TCaptionData>();
     caption->Exists = IsFile(path);
-    if (caption->Exists) caption->Bytes = BytesOf(path);
+    TFileBytes file;
+    if (caption->Exists) caption->Bytes = std::string(BytesOf(file, path));
     return caption;
 }

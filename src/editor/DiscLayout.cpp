@@ -1,6 +1,7 @@
 #include "editor/DiscLayout.h"
 
 #include "editor/DiscEdits.h"
+#include "model/GroupLoader.h"
 
 const char* const kCaptionFile = "caption.txt";
 const char* const kBannersTable = "banners.tbl";
@@ -9,8 +10,6 @@ const char* const kGroupsTable = "groups.tbl";
 const char* const kGroupsPictures = "groups.img";
 const char* const kIndexTable = "index.tbl";
 
-std::string GroupTableName(int n) { return std::to_string(n) + ".tbl"; }
-std::string GroupPicturesName(int n) { return std::to_string(n) + ".img"; }
 
 namespace {
 
@@ -29,7 +28,7 @@ TDisc ReadDisc(const std::string& dataDirectory) {
     disc.Banners = ReadPair(dataDirectory, kBannersTable, kBannersPictures);
     disc.Groups = ReadPair(dataDirectory, kGroupsTable, kGroupsPictures);
     for (int n = 0; n < static_cast<int>(disc.Groups.Table->Records.size()); ++n)
-        disc.GroupTables.push_back(ReadPair(dataDirectory, GroupTableName(n), GroupPicturesName(n)));
+        disc.GroupTables.push_back(ReadPair(dataDirectory, CategoryTableName("", n), ProgramPicturesName("", n)));
     return disc;
 }
 
@@ -90,8 +89,8 @@ std::vector<TDiscFile> DiscFilesOf(const TDisc& disc) {
     addTable(kGroupsTable, disc.Groups.Table, false);
     addPictures(kGroupsPictures, disc.Groups.Pictures);
     for (int n = 0; n < static_cast<int>(disc.GroupTables.size()); ++n) {
-        addTable(GroupTableName(n), disc.GroupTables[static_cast<std::size_t>(n)].Table, true);
-        addPictures(GroupPicturesName(n), disc.GroupTables[static_cast<std::size_t>(n)].Pictures);
+        addTable(CategoryTableName("", n), disc.GroupTables[static_cast<std::size_t>(n)].Table, true);
+        addPictures(ProgramPicturesName("", n), disc.GroupTables[static_cast<std::size_t>(n)].Pictures);
     }
     addTable(kIndexTable, disc.Index, false);
     return files;

@@ -37,8 +37,6 @@ struct TDiscFile {
 std::vector<TDiscFile> DiscFilesOf(const TDisc& disc);
 
 // The file names of a disc, as the menu reads them.
-std::string GroupTableName(int n);
-std::string GroupPicturesName(int n);
 extern const char* const kCaptionFile;
 extern const char* const kBannersTable;
 extern const char* const kBannersPictures;

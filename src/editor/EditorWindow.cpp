@@ -20,6 +20,7 @@
 #include "editor/ProblemSpot.h"
 #include "toolkit/AfterPaint.h"
 #include "toolkit/DiscText.h"
+#include "toolkit/ErrorReport.h"
 #include "toolkit/Errors.h"
 #include "toolkit/Guard.h"
 #include "toolkit/TextCodec.h"
@@ -28,12 +29,6 @@ namespace {
 
 QString FolderName(const std::string& dataDirectory) {
     return QDir::toNativeSeparators(QFileInfo(QFile::decodeName(dataDirectory.c_str())).absolutePath());
-}
-
-void Tell(QWidget* parent, QMessageBox::Icon icon, const QString& text) {
-    QMessageBox box(icon, QStringLiteral("Korvan CD"), QString(), QMessageBox::Ok, parent);
-    SetDiscText(box, text);
-    box.exec();
 }
 
 }  // namespace
@@ -130,12 +125,9 @@ bool TEditorWindow::Save() {
             if (ask.clickedButton() != overwrite) return false;
             Document.Save(true);
         }
-    } catch (const Exception& error) {
-        Tell(this, QMessageBox::Critical, error.Message());
-        return false;
     } catch (const std::exception& error) {
-        // A refused allocation, say: the close that asked for this save must not see it.
-        Tell(this, QMessageBox::Critical, QString::fromLocal8Bit(error.what()));
+        // Reported here, not by the guard: the close that asked for this save must not see it.
+        ErrorReport::Show(error);
         return false;
     }
     statusBar()->showMessage(QStringLiteral("Spremljeno."), 5000);

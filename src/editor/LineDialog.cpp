@@ -2,11 +2,10 @@
 
 #include <QDialogButtonBox>
 #include <QFormLayout>
-#include <QMessageBox>
 #include <QPushButton>
 
 #include "editor/FieldText.h"
-#include "toolkit/DiscText.h"
+#include "editor/Warning.h"
 #include "toolkit/TextCodec.h"
 
 TLineDialog::TLineDialog(const QString& title, const QString& label, const std::string& text, QWidget* parent)
@@ -27,9 +26,7 @@ TLineDialog::TLineDialog(const QString& title, const QString& label, const std::
 void TLineDialog::accept() {
     const TFieldText text = FieldTextOf(Line.text());
     if (!text.Bytes) {
-        QMessageBox box(QMessageBox::Warning, windowTitle(), QString(), QMessageBox::Ok, this);
-        SetDiscText(box, text.Refusal);
-        box.exec();
+        ShowWarning(this, windowTitle(), text.Refusal);
         return;
     }
     Accepted = *text.Bytes;

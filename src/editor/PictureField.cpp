@@ -3,14 +3,13 @@
 #include <QFileDialog>
 #include <QHBoxLayout>
 #include <QImageReader>
-#include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "editor/Warning.h"
 #include "pages/BannerPresenter.h"
 #include "shell/WindowPictures.h"
-#include "toolkit/DiscText.h"
 #include "toolkit/Guard.h"
 
 TPictureField::TPictureField(const QString& title, std::function<QImage(const QImage&)> shown,
@@ -43,9 +42,7 @@ void TPictureField::Choose() {
     QImageReader reader(file);
     const QImage image = reader.read();
     if (image.isNull()) {
-        QMessageBox box(QMessageBox::Warning, QStringLiteral("Slika"), QString(), QMessageBox::Ok, this);
-        SetDiscText(box, QStringLiteral("%1 se ne može pročitati: %2").arg(file, reader.errorString()));
-        box.exec();
+        ShowWarning(this, QStringLiteral("Slika"), QStringLiteral("%1 se ne može pročitati: %2").arg(file, reader.errorString()));
         return;
     }
     Chosen(NewPicture(image));

@@ -5,12 +5,12 @@
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 #include "editor/FieldText.h"
 #include "editor/TextFields.h"
+#include "editor/Warning.h"
 #include "model/kategorija.h"
 #include "toolkit/DiscText.h"
 #include "toolkit/Guard.h"
@@ -94,17 +94,14 @@ void TProgramForm::ChoosePath() {
     if (file.isEmpty()) return;
     const QString relative = disc.relativeFilePath(file);
     if (relative.startsWith(QStringLiteral("../")) || QDir::isAbsolutePath(relative)) {
-        QMessageBox box(QMessageBox::Warning, QStringLiteral("path"), QString(), QMessageBox::Ok, this);
-        SetDiscText(box, QStringLiteral("%1 nije u mapi diska; program za instalaciju mora biti na disku.").arg(file));
-        box.exec();
+        ShowWarning(this, QStringLiteral("path"),
+                    QStringLiteral("%1 nije u mapi diska; program za instalaciju mora biti na disku.").arg(file));
         return;
     }
     // The disc's files name folders the way the menu's first home did.
     const TFieldText text = FieldTextOf(QString(relative).replace(QLatin1Char('/'), QLatin1Char('\\')));
     if (!text.Bytes) {
-        QMessageBox box(QMessageBox::Warning, QStringLiteral("path"), QString(), QMessageBox::Ok, this);
-        SetDiscText(box, text.Refusal);
-        box.exec();
+        ShowWarning(this, QStringLiteral("path"), text.Refusal);
         return;
     }
     Changes.Value(KeyPosition("path"), *text.Bytes);

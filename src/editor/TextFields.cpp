@@ -1,10 +1,9 @@
 #include "editor/TextFields.h"
 
 #include <QKeyEvent>
-#include <QMessageBox>
 
 #include "editor/FieldText.h"
-#include "toolkit/DiscText.h"
+#include "editor/Warning.h"
 #include "toolkit/Guard.h"
 #include "toolkit/TextCodec.h"
 
@@ -21,9 +20,7 @@ void Finish(QWidget& editor, bool& finishing, const QString& typed, const std::s
     if (text.Bytes) {
         Guarded([&] { commit(*text.Bytes); });
     } else {
-        QMessageBox box(QMessageBox::Warning, editor.accessibleName(), QString(), QMessageBox::Ok, &editor);
-        SetDiscText(box, text.Refusal);
-        box.exec();
+        ShowWarning(&editor, editor.accessibleName(), text.Refusal);
         restore();
     }
     finishing = false;
