@@ -6,7 +6,6 @@
 #include "editor/DiscLayout.h"
 #include "editor/DiscSave.h"
 #include "editor/IndexAddition.h"
-#include "model/DiscIndex.h"
 #include "toolkit/Errors.h"
 
 int RunIndexAdd(int number, const QString& indexFile, std::ostream& out, std::ostream& error) {
@@ -21,14 +20,10 @@ int RunIndexAdd(int number, const QString& indexFile, std::ostream& out, std::os
         error << "covermenu: cannot read the index " << indexPath << "\n";
         return 2;
     }
-    // An index linked in from elsewhere is changed where it lies, not replaced by a file of its own.
-    const QFileInfo target(index.canonicalFilePath());
     try {
-        const TDiscIndex read = TDiscIndex::Read(indexPath);
-        const TIndexWithDisc changed(read, ReadDisc(disc), std::to_string(number));
-        const std::string name = QFile::encodeName(target.fileName()).toStdString();
-        SaveDiscFiles(target.absolutePath(),
-                      {{name, [&changed](QIODevice& device) { changed.Write(device); }, StampOf(target.filePath())}});
+        const TIndexWithDisc changed(ReadIndexFile(index.filePath()), ReadDisc(disc), std::to_string(number));
+        SaveIndexFile(index.filePath(), changed.Index());
+        const std::string name = QFile::encodeName(QFileInfo(index.canonicalFilePath()).fileName()).toStdString();
         out << name << ": disc " << number << ": removed " << changed.Removed() << " records, added "
             << changed.Added() << "\n";
         return 0;

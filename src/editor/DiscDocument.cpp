@@ -21,6 +21,11 @@ public:
         : QUndoCommand(text), Document(document), Before(std::move(before)), After(std::move(after)) {}
     void undo() override { Document.SetDisc(Before); }
     void redo() override { Document.SetDisc(After); }
+    // The index arrives once, after the versions made before it.
+    void TakeIndex(const std::function<void(TDisc&)>& give) const {
+        give(Before);
+        give(After);
+    }
     void ReadPicturesFrom(const std::set<std::string>& paths) const {
         ::ReadPicturesFrom(Before, paths);
         ::ReadPicturesFrom(After, paths);
@@ -28,8 +33,8 @@ public:
 
 private:
     TDiscDocument& Document;
-    TDisc Before;
-    TDisc After;
+    mutable TDisc Before;
+    mutable TDisc After;
 };
 
 TDiscDocument::TDiscDocument(std::string dataDirectory) : Directory(std::move(dataDirectory)) {
@@ -70,12 +75,7 @@ std::vector<TFileChange> TDiscDocument::Changes() const {
         kept[file.Name] = true;
         const auto saved = SavedParts.find(file.Name);
         if (saved != SavedParts.end() && saved->second == file.Part) continue;
-        changes.push_back({file.Name,
-                           [bytes = file.Bytes](QIODevice& device) {
-                               const std::string content = bytes();
-                               device.write(content.data(), static_cast<qint64>(content.size()));
-                           },
-                           expected(file.Name)});
+        changes.push_back({file.Name, file.Write, expected(file.Name)});
     }
     for (const auto& [name, part] : SavedParts)
         if (!kept.contains(name)) changes.push_back({name, {}, expected(name)});
@@ -102,20 +102,34 @@ void TDiscDocument::Save(bool overwrite) {
 }
 
 void TDiscDocument::WriteCopy(const std::string& directory) const {
-    std::map<std::string, bool> written;
+    std::map<std::string, bool> inEditor;
     for (const TDiscFile& file : DiscFilesOf(Current)) {
+        inEditor[file.Name] = true;
+        // A file as it was read or last saved is seen through a link, as a
+        // million-record index is best seen.
+        if (const auto saved = SavedParts.find(file.Name); saved != SavedParts.end() && saved->second == file.Part) {
+            QFile::link(PathOf(Directory + file.Name), PathOf(directory + file.Name));
+            continue;
+        }
         QSaveFile out(PathOf(directory + file.Name));
-        const std::string bytes = file.Bytes();
-        if (!out.open(QIODevice::WriteOnly) || out.write(bytes.data(), static_cast<qint64>(bytes.size())) < 0 ||
-            !out.commit())
-            throw EFOpenError(directory + file.Name);
-        written[file.Name] = true;
+        if (!out.open(QIODevice::WriteOnly)) throw EFOpenError(directory + file.Name);
+        file.Write(out);
+        if (!out.commit()) throw EFOpenError(directory + file.Name);
     }
-    // Everything else of the disc's folder (set-up files, the index left to
-    // its file) is seen through links, so the copy reads like the disc.
+    // Everything else of the disc's folder (set-up files, the index not read
+    // yet) is seen through links, so the copy reads like the disc.
     for (const QFileInfo& entry : QDir(PathOf(Directory)).entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot)) {
         const std::string name = QFile::encodeName(entry.fileName()).toStdString();
-        if (!written.contains(name) && !SavedParts.contains(name))
+        if (!inEditor.contains(name) && !SavedParts.contains(name))
             QFile::link(entry.absoluteFilePath(), PathOf(directory + name));
     }
+}
+
+void TDiscDocument::TakeIndex(const std::shared_ptr<const TIndexData>& index) {
+    const auto give = [&index](TDisc& disc) {
+        if (!disc.Index) disc.Index = index;
+    };
+    give(Current);
+    for (int i = 0; i < Edits.count(); ++i) static_cast<const TEditCommand*>(Edits.command(i))->TakeIndex(give);
+    if (index->Exists() && !SavedParts.contains(kIndexTable)) SavedParts[kIndexTable] = index;
 }

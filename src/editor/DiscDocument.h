@@ -38,6 +38,11 @@ public:
     // is then as it was, and every edit is kept.
     void Save(bool overwrite = false);
 
+    // The index of every disc as its file holds it, read after everything
+    // else: every version of the disc made before has it from now on, as the
+    // one its file holds.
+    void TakeIndex(const std::shared_ptr<const TIndexData>& index);
+
     // The files of the disc as they are in the editor, written into another
     // folder (ending in "/"): every file the menu reads.
     void WriteCopy(const std::string& directory) const;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "datafiles/TableWriter.h"
+#include "editor/IndexData.h"
 #include "toolkit/StringList.h"
 
 // The disc as its files are, held by the editor: what the menu's readers took
@@ -88,8 +89,9 @@ struct TDisc {
     TTablePair Banners;
     TTablePair Groups;
     std::vector<TTablePair> GroupTables;  // by group position: n.tbl and n.img
-    // None while the index is left to its file, which is then not read.
-    std::shared_ptr<const TTableData> Index;
+    // None until the index is read, which is after everything else: then
+    // the version that did not have it yet has it as read.
+    std::shared_ptr<const TIndexData> Index;
 };
 
 // A file as the menu's readers take it, with every byte they leave. A

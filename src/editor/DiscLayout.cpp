@@ -63,27 +63,31 @@ TDisc NewDisc() {
     auto groups = std::make_shared<TTableData>();
     groups->FieldNames = {"type", "name"};
     disc.Groups = {std::move(groups), std::make_shared<TPictureData>()};
-    auto index = std::make_shared<TTableData>();
-    index->Exists = true;
-    index->FieldNames = {"cd", "category", "title", "description", "price", "demo", "shareware", "freeware", "ostalo"};
-    disc.Index = std::move(index);
+    disc.Index = std::make_shared<const TIndexData>(TIndexData::New());
     disc = AddGroup(disc, 0, kCategoryGroup, "Programi");
     return AddCategory(disc, 0, "Programi");
 }
 
 std::vector<TDiscFile> DiscFilesOf(const TDisc& disc) {
     std::vector<TDiscFile> files;
-    if (disc.Caption->Exists) files.push_back({kCaptionFile, disc.Caption, [caption = disc.Caption] { return caption->Bytes; }});
-    const auto addTable = [&files](const std::string& name, const std::shared_ptr<const TTableData>& table,
-                                   bool categories) {
-        if (!table || !table->Exists) return;
-        files.push_back({name, table, [table, categories] {
-                             return categories ? CategoryTableBytes(*table) : table->Bytes();
+    // Each part's bytes, made when the file is written.
+    const auto add = [&files](const std::string& name, const auto& part, auto bytes) {
+        files.push_back({name, part, [part, bytes](QIODevice& out) {
+                             const std::string content = bytes(*part);
+                             out.write(content.data(), static_cast<qint64>(content.size()));
                          }});
     };
-    const auto addPictures = [&files](const std::string& name, const std::shared_ptr<const TPictureData>& pictures) {
-        if (pictures->Exists) files.push_back({name, pictures, [pictures] { return pictures->Bytes(); }});
+    const auto addTable = [&add](const std::string& name, const std::shared_ptr<const TTableData>& table,
+                                 bool categories) {
+        if (table->Exists)
+            add(name, table, [categories](const TTableData& data) {
+                return categories ? CategoryTableBytes(data) : data.Bytes();
+            });
     };
+    const auto addPictures = [&add](const std::string& name, const std::shared_ptr<const TPictureData>& pictures) {
+        if (pictures->Exists) add(name, pictures, [](const TPictureData& data) { return data.Bytes(); });
+    };
+    if (disc.Caption->Exists) add(kCaptionFile, disc.Caption, [](const TCaptionData& caption) { return caption.Bytes; });
     addTable(kBannersTable, disc.Banners.Table, false);
     addPictures(kBannersPictures, disc.Banners.Pictures);
     addTable(kGroupsTable, disc.Groups.Table, false);
@@ -92,6 +96,8 @@ std::vector<TDiscFile> DiscFilesOf(const TDisc& disc) {
         addTable(CategoryTableName("", n), disc.GroupTables[static_cast<std::size_t>(n)].Table, true);
         addPictures(ProgramPicturesName("", n), disc.GroupTables[static_cast<std::size_t>(n)].Pictures);
     }
-    addTable(kIndexTable, disc.Index, false);
+    // A million records are written as they are read, not made into one string first.
+    if (disc.Index && disc.Index->Exists())
+        files.push_back({kIndexTable, disc.Index, [index = disc.Index](QIODevice& out) { index->Write(out); }});
     return files;
 }

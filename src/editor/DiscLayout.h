@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QIODevice>
 #include <functional>
 #include <memory>
 #include <set>
@@ -30,10 +31,10 @@ struct TDiscFile {
     std::string Name;
     // The value that holds the content: the same value, the same content.
     std::shared_ptr<const void> Part;
-    std::function<std::string()> Bytes;
+    std::function<void(QIODevice&)> Write;
 };
 // Every file a version of the disc has: a part that does not exist is a file
-// that is not there, and an index left to its file is not among them.
+// that is not there, and an index not read yet is not among them.
 std::vector<TDiscFile> DiscFilesOf(const TDisc& disc);
 
 // The file names of a disc, as the menu reads them.

@@ -34,11 +34,13 @@ QString FolderName(const std::string& dataDirectory) {
 }  // namespace
 
 TEditorWindow::TEditorWindow(TDiscDocument& document)
-    : Document(document), BannerTab(document), GroupTab(document), CategoryTab(document) {
+    : Document(document), BannerTab(document), GroupTab(document), CategoryTab(document), IndexTab(document) {
     resize(1024, 720);
     TabBar.addTab(&BannerTab, QStringLiteral("Banneri"));
     TabBar.addTab(&GroupTab, QStringLiteral("Grupe"));
     TabBar.addTab(&CategoryTab, QStringLiteral("Kategorije"));
+    TabBar.addTab(&IndexTab, QStringLiteral("Indeks"));
+    connect(&IndexTab, &TIndexEditor::Told, this, [this](const QString& message) { statusBar()->showMessage(message); });
     setCentralWidget(&TabBar);
 
     ProblemList.setAccessibleName(QStringLiteral("Problemi"));
@@ -66,9 +68,10 @@ void TEditorWindow::paintEvent(QPaintEvent* event) {
     if (ProblemsListed || !isActiveWindow()) return;
     ProblemsListed = true;
     // What the menu's loaders meet on the disc is read once the window is on
-    // the screen, not before; the index, which the editor leaves as it is, is
-    // for Provjeri.
+    // the screen, not before, and the index, as the menu reads it, after
+    // that; the index's problems are for Provjeri.
     RunAfterPendingPaints(*this, [this] {
+        Guarded([this] { IndexTab.StartLoading(); });
         Guarded([this] { ListProblems(Document.DataDirectory(), TDiscCheck::TScope::WithoutIndex); });
     });
 }
@@ -84,6 +87,7 @@ void TEditorWindow::BuildMenus() {
     add(file, QStringLiteral("Spremi"), QKeySequence(Qt::CTRL | Qt::Key_S), &TEditorWindow::Save);
     add(file, QStringLiteral("Naslov..."), QKeySequence(), &TEditorWindow::EditCaption);
     add(file, QStringLiteral("Provjeri"), QKeySequence(), &TEditorWindow::Check);
+    add(file, QStringLiteral("Dodaj disk u indeks..."), QKeySequence(), &TEditorWindow::AddDiscToIndex);
     add(file, QStringLiteral("Pregled"), QKeySequence(Qt::Key_F5), &TEditorWindow::Preview);
     file->addSeparator();
     add(file, QStringLiteral("Zatvori"), QKeySequence(Qt::CTRL | Qt::Key_W), &QWidget::close);
@@ -110,6 +114,12 @@ void TEditorWindow::Refresh() {
     BannerTab.Refresh();
     GroupTab.Refresh();
     CategoryTab.Refresh();
+    IndexTab.Refresh();
+}
+
+void TEditorWindow::AddDiscToIndex() {
+    TabBar.setCurrentWidget(&IndexTab);
+    IndexTab.AddDisc();
 }
 
 bool TEditorWindow::Save() {
@@ -205,6 +215,7 @@ void TEditorWindow::GoTo(const QString& problem) {
             EditCaption();
             return;
         case TProblemSpot::TTable::Index:
+            TabBar.setCurrentWidget(&IndexTab);
             return;
     }
     TabBar.setCurrentWidget(tab);

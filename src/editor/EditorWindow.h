@@ -10,8 +10,9 @@
 #include "editor/CategoryEditor.h"
 #include "editor/DiscDocument.h"
 #include "editor/GroupEditor.h"
+#include "editor/IndexEditor.h"
 
-// The disc editor's window: the "Banneri", "Grupe" and "Kategorije" tabs over
+// The disc editor's window: the "Banneri", "Grupe", "Kategorije" and "Indeks" tabs over
 // one disc document, the menus that save, check and preview it, and the list
 // of the problems the check found.
 class TEditorWindow : public QMainWindow {
@@ -22,6 +23,7 @@ public:
     TBannerEditor& Banners() { return BannerTab; }
     TGroupEditor& Groups() { return GroupTab; }
     TCategoryEditor& Categories() { return CategoryTab; }
+    TIndexEditor& IndexRecords() { return IndexTab; }
     QTabWidget& Tabs() { return TabBar; }
     QListWidget& Problems() { return ProblemList; }
 
@@ -33,6 +35,8 @@ public:
     // The real menu on the disc as it is in the editor.
     void Preview();
     void EditCaption();
+    // "Dodaj disk u indeks...", on the "Indeks" tab.
+    void AddDiscToIndex();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -52,6 +56,7 @@ private:
     TBannerEditor BannerTab;
     TGroupEditor GroupTab;
     TCategoryEditor CategoryTab;
+    TIndexEditor IndexTab;
     QListWidget ProblemList;
     bool ProblemsListed = false;
 };

@@ -1,9 +1,10 @@
 #include "editor/IndexAddition.h"
 
+#include <QFileInfo>
 #include <algorithm>
 
-#include "datafiles/TableWriter.h"
 #include "editor/DiscEdits.h"
+#include "editor/DiscSave.h"
 #include "model/DiscIndex.h"
 #include "model/kategorija.h"
 #include "toolkit/Errors.h"
@@ -11,62 +12,21 @@
 
 namespace {
 
-constexpr std::string_view kNumberField = "cd";
+constexpr char kNumberField[] = "cd";
 
-// Whether the bytes end with a tab line, which closes their block: a tab
-// alone on a line, the line before it ended by CR or CR LF.
-bool EndsWithTabLine(std::string_view bytes) {
-    for (const std::string_view end : {std::string_view("\r\n"), std::string_view("\r")}) {
-        if (!bytes.ends_with(end)) continue;
-        const std::string_view line = bytes.substr(0, bytes.size() - end.size());
-        if (!line.ends_with('\t')) return false;
-        const std::string_view before = line.substr(0, line.size() - 1);
-        return before.empty() || before.ends_with('\r') || before.ends_with("\r\n");
-    }
-    return false;
-}
-
-// Writes runs of neighbouring records in one piece: a million small writes
-// cost far more than the bytes they carry.
-class TRunWriter {
-public:
-    explicit TRunWriter(QIODevice& out) : Out(out) {}
-    ~TRunWriter() { Flush(); }
-    void Add(std::string_view bytes) {
-        if (Run.data() + Run.size() != bytes.data()) {
-            Flush();
-            Run = bytes;
-        } else {
-            Run = {Run.data(), Run.size() + bytes.size()};
-        }
-    }
-    void Flush() {
-        if (!Run.empty()) Out.write(Run.data(), static_cast<qint64>(Run.size()));
-        Run = {};
-    }
-
-private:
-    QIODevice& Out;
-    std::string_view Run;
-};
-
-}  // namespace
-
-const std::vector<std::string>& TIndexWithDisc::FilledFields() {
-    static const std::vector<std::string> fields = {"cd",   "category",  "title",    "description", "price",
-                                                    "demo", "shareware", "freeware", "ostalo"};
-    return fields;
-}
-
-TIndexWithDisc::TIndexWithDisc(const TDiscIndex& index, const TDisc& disc, const std::string& number)
-    : Index(index), Number(number), NumberField(index.FieldIndex(kNumberField)) {
-    for (const std::string& field : FilledFields())
-        if (index.FieldIndex(field) < 0)
+TIndexData Begun(const TIndexData& index) {
+    const TIndexData begun = index.Exists() ? index : TIndexData::New();
+    for (const std::string& field : DiscRecordFields())
+        if (begun.FieldIndex(field) < 0)
             throw Exception("the index has no field \"" + field + "\", which a disc's records fill");
-    for (int row = 0; row < index.RowCount(); ++row) RemovedCount += OfTheDisc(row) ? 1 : 0;
+    return begun;
+}
 
-    // A program's values are taken by their place in its record, as the menu takes them.
-    const TStringList& names = index.FieldNames();
+// A record for each program of the disc's category groups, its values put
+// where the index's header has their fields. A program's values are taken
+// by their place in its record, as the menu takes them.
+std::vector<TIndexData::TRecord> RecordsOfDisc(const TIndexData& index, const TDisc& disc, const std::string& number) {
+    std::vector<TIndexData::TRecord> records;
     for (std::size_t group = 0; group < disc.GroupTables.size(); ++group) {
         if (ParseWholeNumber(ValueOf(*disc.Groups.Table, static_cast<int>(group), "type")).value_or(0) !=
             kCategoryGroup)
@@ -74,8 +34,8 @@ TIndexWithDisc::TIndexWithDisc(const TDiscIndex& index, const TDisc& disc, const
         const TTableData& programs = *disc.GroupTables[group].Table;
         for (const TCategoryRun& run : CategoryRuns(programs))
             for (int program = run.First; program < run.First + run.Count; ++program) {
-                std::vector<std::string> record(static_cast<std::size_t>(names.Count()));
-                for (const std::string& field : FilledFields()) {
+                TIndexData::TRecord record(static_cast<std::size_t>(index.FieldNames().Count()));
+                for (const std::string& field : DiscRecordFields()) {
                     std::string& value = record[static_cast<std::size_t>(index.FieldIndex(field))];
                     if (field == kNumberField)
                         value = number;
@@ -84,64 +44,45 @@ TIndexWithDisc::TIndexWithDisc(const TDiscIndex& index, const TDisc& disc, const
                     else
                         value = ValueAt(programs, program, ProgramKeys().IndexOf(field));
                 }
-                Records.push_back(std::move(record));
+                records.push_back(std::move(record));
             }
     }
+    return records;
 }
 
-bool TIndexWithDisc::OfTheDisc(int row) const { return Index.Value(row, NumberField) == Number; }
+}  // namespace
 
-void TIndexWithDisc::Write(QIODevice& out) const {
-    const std::string_view header = Index.HeaderBytes();
-    const TLineEnd lineEnd = LineEndOf(header);
-    bool added = false;
-    const auto addRecords = [&] {
-        std::string block;
-        for (const auto& record : Records) block += BlockBytes(record, lineEnd);
-        out.write(block.data(), static_cast<qint64>(block.size()));
-        added = true;
-    };
-    const int rows = Index.RowCount();
-    // A header or last record that the file ends without closing is closed
-    // before anything follows it, or the next record would run into it.
-    const auto closed = [&](std::string_view bytes, const std::vector<std::string>& lines) {
-        return EndsWithTabLine(bytes) ? std::string(bytes) : BlockBytes(lines, lineEnd);
-    };
-    if (rows == 0) {
-        const std::string bytes = Records.empty() ? std::string(header) : closed(header, Index.FieldNames().Lines());
-        out.write(bytes.data(), static_cast<qint64>(bytes.size()));
-    } else {
-        TRunWriter runs(out);
-        runs.Add(header);
-        for (int row = 0; row < rows; ++row) {
-            if (OfTheDisc(row)) {
-                if (!added) {
-                    runs.Flush();
-                    addRecords();
-                }
-                continue;
-            }
-            const std::string_view bytes = Index.RowBytes(row);
-            if (row + 1 < rows || (added || Records.empty())) {
-                runs.Add(bytes);
-                continue;
-            }
-            runs.Flush();
-            std::vector<std::string> values(static_cast<std::size_t>(Index.ValueCount(row)));
-            for (std::size_t i = 0; i < values.size(); ++i) values[i] = std::string(Index.Value(row, static_cast<int>(i)));
-            const std::string last = closed(bytes, values);
-            out.write(last.data(), static_cast<qint64>(last.size()));
-        }
-    }
-    if (!added && !Records.empty()) addRecords();
-    const std::string_view unread = Index.UnreadBytes();
-    out.write(unread.data(), static_cast<qint64>(unread.size()));
+TIndexWithDisc::TIndexWithDisc(const TIndexData& index, const TDisc& disc, const std::string& number)
+    : Changed(Begun(index)) {
+    TIndexQuery ofTheDisc;
+    ofTheDisc.Disc = number;
+    ofTheDisc.SortField.clear();
+    const std::vector<int> old = SearchIndex(Changed.Runs(), ofTheDisc);
+    const std::vector<TIndexData::TRecord> records = RecordsOfDisc(Changed, disc, number);
+    RemovedCount = static_cast<int>(old.size());
+    AddedCount = static_cast<int>(records.size());
+    const int at = old.empty() ? Changed.RowCount() : old.front();
+    Changed = Changed.WithoutRows(old).WithRecords(at, records);
 }
 
-int TIndexWithDisc::NextNumber(const TDiscIndex& index) {
+int TIndexWithDisc::NextNumber(const TIndexData& index) {
     const int field = index.FieldIndex(kNumberField);
     int highest = 0;
     for (int row = 0; row < index.RowCount(); ++row)
         highest = std::max(highest, ParseWholeNumber(index.Value(row, field)).value_or(0));
     return highest + 1;
+}
+
+TIndexData ReadIndexFile(const QString& path) {
+    const std::string name = QFile::encodeName(path).toStdString();
+    return {std::make_shared<const TDiscIndex>(TDiscIndex::Read(name)), QFileInfo(path).isFile()};
+}
+
+void SaveIndexFile(const QString& path, const TIndexData& index) {
+    // An index linked in from elsewhere is changed where it lies, not replaced by a file of its own.
+    const QFileInfo target(QFileInfo(path).canonicalFilePath().isEmpty() ? QFileInfo(path).absoluteFilePath()
+                                                                         : QFileInfo(path).canonicalFilePath());
+    SaveDiscFiles(target.absolutePath(), {{QFile::encodeName(target.fileName()).toStdString(),
+                                           [&index](QIODevice& device) { index.Write(device); },
+                                           StampOf(target.filePath())}});
 }

@@ -1,13 +1,10 @@
 #pragma once
 
-#include <QIODevice>
+#include <QString>
 #include <string>
-#include <vector>
 
 #include "editor/DiscFiles.h"
-#include "toolkit/StringList.h"
-
-class TDiscIndex;
+#include "editor/IndexData.h"
 
 // The index of every disc with one disc's records replaced by a record for
 // each program of that disc's category groups, in their order. The other
@@ -15,27 +12,26 @@ class TDiscIndex;
 // where its first old one stood, or after the last record when it had none.
 class TIndexWithDisc {
 public:
-    // The fields a disc's records fill; an index whose header lacks one is refused.
-    static const std::vector<std::string>& FilledFields();
-
-    // Raises the general error naming the first filled field the index's
-    // header lacks. `index` must outlive this.
-    TIndexWithDisc(const TDiscIndex& index, const TDisc& disc, const std::string& number);
+    // Raises the general error naming the first field a disc's records fill
+    // that the index's header lacks. An index that does not exist yet is
+    // begun with those fields.
+    TIndexWithDisc(const TIndexData& index, const TDisc& disc, const std::string& number);
 
     int Removed() const { return RemovedCount; }
-    int Added() const { return static_cast<int>(Records.size()); }
-    // The whole new index, in the form its file has.
-    void Write(QIODevice& out) const;
+    int Added() const { return AddedCount; }
+    const TIndexData& Index() const { return Changed; }
 
     // One more than the highest disc number of the index that reads as a whole number; 1 for none.
-    static int NextNumber(const TDiscIndex& index);
+    static int NextNumber(const TIndexData& index);
 
 private:
-    bool OfTheDisc(int row) const;
-
-    const TDiscIndex& Index;
-    std::string Number;
-    int NumberField = -1;
     int RemovedCount = 0;
-    std::vector<std::vector<std::string>> Records;
+    int AddedCount = 0;
+    TIndexData Changed;
 };
+
+// An index file as read, for a change to be saved with SaveIndexFile.
+TIndexData ReadIndexFile(const QString& path);
+// Replaces the index file at `path` with `index` through the editor's save;
+// a link is followed, and the file it names changed where it lies.
+void SaveIndexFile(const QString& path, const TIndexData& index);

@@ -32,11 +32,22 @@ std::string_view DataOfFile(std::string_view bytes) {
 TDiscIndex TDiscIndex::Read(const std::string& fileName, std::stop_token stop) {
     TDiscIndex index;
     index.File = std::make_unique<TFileBytes>();
-    if (!index.File->Open(fileName, stop)) return index;
-    index.Data = DataOfFile(index.File->Bytes());
+    if (index.File->Open(fileName, stop)) index.FindRecords(index.File->Bytes(), stop);
+    return index;
+}
 
-    const char* const firstRecord = ReadBlock(index.Data, [&](std::string_view name) {
-        index.Names.Add(std::string(name));
+TDiscIndex TDiscIndex::OfBytes(std::string bytes) {
+    TDiscIndex index;
+    index.Memory = std::make_unique<const std::string>(std::move(bytes));
+    index.FindRecords(*index.Memory, {});
+    return index;
+}
+
+void TDiscIndex::FindRecords(std::string_view bytes, const std::stop_token& stop) {
+    Bytes = bytes;
+    Data = DataOfFile(bytes);
+    const char* const firstRecord = ReadBlock(Data, [&](std::string_view name) {
+        Names.Add(std::string(name));
         return true;
     });
     // Only where each record starts is kept; its values are found when asked for.
@@ -44,22 +55,17 @@ TDiscIndex TDiscIndex::Read(const std::string& fileName, std::stop_token stop) {
     // pages past the last record are never written and so cost no memory,
     // while growing the list would copy it and hold two copies at once.
     constexpr std::size_t kFewestRecordBytes = 64;
-    index.RecordStarts.reserve(static_cast<std::size_t>(index.Data.end() - firstRecord) / kFewestRecordBytes);
-    for (TBlockCursor records(index.Data, firstRecord); !records.Eof();) {
-        const int row = index.RowCount();
+    RecordStarts.reserve(static_cast<std::size_t>(Data.end() - firstRecord) / kFewestRecordBytes);
+    for (TBlockCursor records(Data, firstRecord); !records.Eof();) {
+        const int row = RowCount();
         if (row % RowsBetweenStops == 0) StopIfAsked(stop);
-        index.RecordStarts.push_back(static_cast<std::size_t>(records.Position() - index.Data.data()));
+        RecordStarts.push_back(static_cast<std::size_t>(records.Position() - Data.data()));
         const int values = records.SkipBlock();
-        if (index.ShortRows.empty() || values < index.ShortRows.back().Values)
-            index.ShortRows.push_back({row, values});
+        if (ShortRows.empty() || values < ShortRows.back().Values) ShortRows.push_back({row, values});
     }
-    return index;
 }
 
-std::string_view TDiscIndex::UnreadBytes() const {
-    if (!File) return {};
-    return File->Bytes().substr(Data.size());
-}
+std::string_view TDiscIndex::UnreadBytes() const { return Bytes.substr(Data.size()); }
 
 void TDiscIndex::Prefetch(std::span<const int> rows) const {
     // Where the records start first, then their bytes: the waits overlap

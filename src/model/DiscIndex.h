@@ -29,6 +29,8 @@ public:
     // file gives no field names and no records. Raises EStopped at the next
     // block once `stop` is set.
     static TDiscIndex Read(const std::string& fileName, std::stop_token stop = {});
+    // The same from bytes in memory, which the index keeps.
+    static TDiscIndex OfBytes(std::string bytes);
 
     const TStringList& FieldNames() const { return Names; }
     // The first field whose name equals `name` ignoring case; -1 when none.
@@ -75,8 +77,11 @@ private:
         return Data.substr(RecordStarts[static_cast<std::size_t>(row)]);
     }
     [[noreturn]] static void ThrowNoRow(int row);
+    void FindRecords(std::string_view bytes, const std::stop_token& stop);
 
     std::unique_ptr<TFileBytes> File;
+    std::unique_ptr<const std::string> Memory;
+    std::string_view Bytes;  // the whole file's, from either
     std::string_view Data;  // the file's bytes up to the end of the data
     TStringList Names;
     std::vector<std::size_t, TLargeAllocator<std::size_t>> RecordStarts;  // offsets into Data

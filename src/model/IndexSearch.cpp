@@ -61,11 +61,11 @@ std::size_t FindText(std::string_view needle, std::string_view text) {
                                         : nullptr);
 }
 
-// The bytes of all records, first to last.
-std::string_view RecordsBytes(const TDiscIndex& index) {
-    if (index.RowCount() == 0) return {};
-    const char* const first = index.RowBytes(0).data();
-    const std::string_view last = index.RowBytes(index.RowCount() - 1);
+// The bytes of a run's records, first to last.
+std::string_view RecordsBytes(const TIndexRun& run) {
+    if (run.Count == 0) return {};
+    const char* const first = run.Index->RowBytes(run.First).data();
+    const std::string_view last = run.Index->RowBytes(run.First + run.Count - 1);
     return {first, static_cast<std::size_t>(last.data() + last.size() - first)};
 }
 
@@ -76,15 +76,22 @@ bool ContainsText(std::string_view needle, std::string_view text) {
 }
 
 std::vector<int> SearchIndex(const TDiscIndex& index, const TIndexQuery& query, std::stop_token stop) {
+    const TIndexRun all{&index, 0, index.RowCount()};
+    return SearchIndex(std::span(&all, 1), query, std::move(stop));
+}
+
+std::vector<int> SearchIndex(std::span<const TIndexRun> runs, const TIndexQuery& query, std::stop_token stop) {
+    if (runs.empty()) return {};
     // The filters in use name the fields read; one pass over each record's
     // first values fetches them all.
-    const auto fieldOf = [&](bool used, std::string_view name) { return used ? index.FieldIndex(name) : -1; };
+    const TDiscIndex& header = *runs.front().Index;
+    const auto fieldOf = [&](bool used, std::string_view name) { return used ? header.FieldIndex(name) : -1; };
     const int disc = fieldOf(!query.Disc.empty(), "cd");
     const int title = fieldOf(!query.Keyword.empty(), "title");
     const int description = fieldOf(!query.Keyword.empty(), "description");
     const int category = fieldOf(!query.Category.empty(), "category");
     const int licence = fieldOf(!query.Licence.empty(), query.Licence);
-    const int sort = index.FieldIndex(query.SortField);
+    const int sort = query.SortField.empty() ? -1 : header.FieldIndex(query.SortField);
     const int width = std::max({disc, title, description, category, licence, sort}) + 1;
     std::vector<std::string_view> values(static_cast<std::size_t>(width) + 1);
     // Field -1 reads the last slot, which stays empty.
@@ -92,36 +99,57 @@ std::vector<int> SearchIndex(const TDiscIndex& index, const TIndexQuery& query, 
         return values[field < 0 ? values.size() - 1 : static_cast<std::size_t>(field)];
     };
 
-    // Titles, nearly all different, are fetched again from the index rather than kept.
-    TTextOrder order([&index, sort](int row) { return index.Value(row, sort); }, stop);
-    // Bytes that hold the keyword nowhere hold it in no title and no
-    // description: most rows are turned down by where the keyword is next
-    // found, looked for in one sweep over the bytes of all records rather
-    // than a search a record.
-    const std::string_view records = RecordsBytes(index);
-    const auto keywordFrom = [&](std::size_t start) {
-        const std::size_t found = FindText(query.Keyword, records.substr(start));
-        return found == std::string_view::npos ? records.size() : start + found;
+    // Where each run's rows start among all rows.
+    std::vector<int> starts;
+    int total = 0;
+    for (const TIndexRun& run : runs) {
+        starts.push_back(total);
+        total += run.Count;
+    }
+    const auto recordOf = [&](int row) {
+        const auto at = static_cast<std::size_t>(std::upper_bound(starts.begin(), starts.end(), row) - starts.begin() - 1);
+        return std::pair(runs[at].Index, runs[at].First + row - starts[at]);
     };
-    // The keyword's first place at or after the start of the last search.
-    std::size_t keywordAt = query.Keyword.empty() ? 0 : keywordFrom(0);
-    for (int row = 0; row < index.RowCount(); ++row) {
-        if (row % TDiscIndex::RowsBetweenStops == 0) StopIfAsked(stop);
-        if (!query.Keyword.empty()) {
-            const std::string_view bytes = index.RowBytes(row);
-            const auto rowStart = static_cast<std::size_t>(bytes.data() - records.data());
-            if (keywordAt < rowStart) keywordAt = keywordFrom(rowStart);
-            // Any later place ends later still: the row holds the keyword here or nowhere.
-            if (keywordAt + query.Keyword.size() > rowStart + bytes.size()) continue;
+    // Titles, nearly all different, are fetched again from the index rather than kept.
+    TTextOrder order(
+        [&recordOf, sort](int row) {
+            const auto [index, record] = recordOf(row);
+            return index->Value(record, sort);
+        },
+        stop);
+    for (std::size_t at = 0; at < runs.size(); ++at) {
+        const TDiscIndex& index = *runs[at].Index;
+        // Bytes that hold the keyword nowhere hold it in no title and no
+        // description: most rows are turned down by where the keyword is next
+        // found, looked for in one sweep over the bytes of all records rather
+        // than a search a record.
+        const std::string_view records = RecordsBytes(runs[at]);
+        const auto keywordFrom = [&](std::size_t start) {
+            const std::size_t found = FindText(query.Keyword, records.substr(start));
+            return found == std::string_view::npos ? records.size() : start + found;
+        };
+        // The keyword's first place at or after the start of the last search.
+        std::size_t keywordAt = query.Keyword.empty() ? 0 : keywordFrom(0);
+        const int firstRow = starts[at] - runs[at].First;
+        for (int record = runs[at].First; record < runs[at].First + runs[at].Count; ++record) {
+            const int row = firstRow + record;
+            if (row % TDiscIndex::RowsBetweenStops == 0) StopIfAsked(stop);
+            if (!query.Keyword.empty()) {
+                const std::string_view bytes = index.RowBytes(record);
+                const auto rowStart = static_cast<std::size_t>(bytes.data() - records.data());
+                if (keywordAt < rowStart) keywordAt = keywordFrom(rowStart);
+                // Any later place ends later still: the row holds the keyword here or nowhere.
+                if (keywordAt + query.Keyword.size() > rowStart + bytes.size()) continue;
+            }
+            index.RowValues(record, std::span(values).first(static_cast<std::size_t>(width)));
+            if (!query.Disc.empty() && valueOf(disc) != query.Disc) continue;
+            if (!query.Keyword.empty() && !ContainsText(query.Keyword, valueOf(title)) &&
+                !ContainsText(query.Keyword, valueOf(description)))
+                continue;
+            if (!query.Category.empty() && valueOf(category) != query.Category) continue;
+            if (!query.Licence.empty() && valueOf(licence) != "yes") continue;
+            order.Add(row, valueOf(sort));
         }
-        index.RowValues(row, std::span(values).first(static_cast<std::size_t>(width)));
-        if (!query.Disc.empty() && valueOf(disc) != query.Disc) continue;
-        if (!query.Keyword.empty() && !ContainsText(query.Keyword, valueOf(title)) &&
-            !ContainsText(query.Keyword, valueOf(description)))
-            continue;
-        if (!query.Category.empty() && valueOf(category) != query.Category) continue;
-        if (!query.Licence.empty() && valueOf(licence) != "yes") continue;
-        order.Add(row, valueOf(sort));
     }
     return order.Sort();
 }

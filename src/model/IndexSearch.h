@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <stop_token>
 #include <string>
 #include <string_view>
@@ -18,7 +19,15 @@ struct TIndexQuery {
     std::string Category{};        // the "category" value, same case
     std::string Keyword{};         // found by ContainsText in "title", or else in "description"; spaces count
     std::string Licence{};         // "demo", "shareware", "freeware" or "ostalo": that field is exactly "yes"
-    std::string SortField = "cd";  // "cd", "category", "title" or "price"
+    std::string SortField = "cd";  // "cd", "category", "title" or "price"; none, or one the index lacks, keeps file order
+};
+
+// Rows [First, First + Count) of one index, searched as if they followed the
+// rows of the runs before them.
+struct TIndexRun {
+    const TDiscIndex* Index;
+    int First;
+    int Count;
 };
 
 // The rows that pass every filter in use (disc, keyword, category, licence),
@@ -27,3 +36,6 @@ struct TIndexQuery {
 // value a record lacks reads as empty, so a search always runs to the end,
 // unless `stop` is set: then it raises EStopped at its next block.
 std::vector<int> SearchIndex(const TDiscIndex& index, const TIndexQuery& query, std::stop_token stop = {});
+// The same over runs of rows that all have the same header: a row is its
+// place in all of them, the first run's first row 0.
+std::vector<int> SearchIndex(std::span<const TIndexRun> runs, const TIndexQuery& query, std::stop_token stop = {});
