@@ -19,6 +19,7 @@ TDiscAdditionDialog::TDiscAdditionDialog(const TDisc& disc, std::shared_ptr<cons
       DiscIndexFile(discIndexFile),
       ButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel) {
     setWindowTitle(QStringLiteral("Dodaj disk u indeks"));
+    setMinimumWidth(520);
     NumberField.setRange(0, INT_MAX);
     NumberField.setValue(TIndexWithDisc::NextNumber(*DiscIndex));
     NumberField.setAccessibleName(QStringLiteral("Broj diska"));

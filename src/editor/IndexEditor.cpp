@@ -82,8 +82,10 @@ TIndexEditor::TIndexEditor(TDiscDocument& document, QWidget* parent)
     View.setSelectionBehavior(QAbstractItemView::SelectRows);
     View.setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
                          QAbstractItemView::AnyKeyPressed);
-    // Rows of one height are laid out without asking a million rows for theirs.
+    // Rows of one line's height are laid out without asking a million rows for theirs.
+    View.setWordWrap(false);
     View.verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    View.verticalHeader()->setDefaultSectionSize(View.fontMetrics().height() + 6);
     View.horizontalHeader()->setSectionsClickable(true);
     View.horizontalHeader()->setSortIndicatorShown(true);
     View.horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
