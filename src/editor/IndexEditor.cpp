@@ -80,6 +80,8 @@ TIndexEditor::TIndexEditor(TDiscDocument& document, QWidget* parent)
     View.setModel(&Rows);
     View.setAccessibleName(QStringLiteral("Indeks"));
     View.setSelectionBehavior(QAbstractItemView::SelectRows);
+    // Tab leaves the table for the next control, as in every other tab.
+    View.setTabKeyNavigation(false);
     View.setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
                          QAbstractItemView::AnyKeyPressed);
     // Rows of one line's height are laid out without asking a million rows for theirs.

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QBuffer>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -8,6 +9,7 @@
 #include "datafiles/ImgListRW.h"
 #include "editor/DiscFiles.h"
 #include "editor/DiscLayout.h"
+#include "editor/IndexAddition.h"
 #include "fixtures/DataFileWriter.h"
 
 namespace {
@@ -22,11 +24,16 @@ std::string FileBytes(const QString& path) {
 TEST(DiscFilesTest, TheDemoDiscWritesBackByteForByte) {
     const TempDataDir dir;
     ASSERT_EQ(QProcess::execute(QStringLiteral(DEMODISC_BINARY), {QString::fromStdString(dir.Path())}), 0);
-    const std::vector<TDiscFile> files = DiscFilesOf(ReadDisc(dir.Path()));
-    ASSERT_GE(files.size(), 7u);
+    TDisc disc = ReadDisc(dir.Path());
+    disc.Index = std::make_shared<const TIndexData>(ReadIndexFile(QString::fromStdString(dir.Path() + "index.tbl")));
+    const std::vector<TDiscFile> files = DiscFilesOf(disc);
+    ASSERT_GE(files.size(), 8u);
     for (const TDiscFile& file : files) {
         SCOPED_TRACE(file.Name);
-        EXPECT_EQ(file.Bytes(), FileBytes(QString::fromStdString(dir.Path() + file.Name)));
+        QBuffer written;
+        written.open(QIODevice::WriteOnly);
+        file.Write(written);
+        EXPECT_EQ(written.data().toStdString(), FileBytes(QString::fromStdString(dir.Path() + file.Name)));
     }
 }
 

@@ -8,11 +8,16 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDialogButtonBox>
+#include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTableView>
 #include <QRegularExpression>
 #include <QTest>
 #include <QTimer>
@@ -23,11 +28,23 @@
 
 #include "DiscFixture.h"
 #include "editor/DiscDocument.h"
+#include "editor/DiscAdditionDialog.h"
 #include "editor/DiscEdits.h"
 #include "fixtures/BannerFixture.h"
+#include "model/DiscIndex.h"
 #include "toolkit/TextCodec.h"
 
 namespace {
+
+using TTexts = std::vector<std::string>;
+
+// An index of three records of two discs, with a field the menu does not read.
+const TTexts kIndexFields = {"cd",          "category", "title", "vendor",   "description",
+                             "price",       "demo",     "shareware", "freeware", "ostalo"};
+const std::vector<TTexts> kIndexRecords = {
+    {"35", "Igre", "Zvijezda", "Korvan", "Svemirska pucnjava", "", "no", "no", "no", "yes"},
+    {"36", "Alati", "Brisac", "Diskovi", "Brise tragove", "9 kn", "yes", "no", "no", "no"},
+    {"35", "Alati", "Arhivar", "", "Sazimanje", "", "no", "no", "yes", "no"}};
 
 // Three banners, and two category groups, the first with two categories.
 void WriteEditorDisc(const TempDataDir& dir) {
@@ -46,7 +63,7 @@ void WriteEditorDisc(const TempDataDir& dir) {
                                        Picture(4, 3, qRgb(16, 17, 18))}));
     dir.Write("1.tbl", TableBytes(ProgramKeys().Lines(), {Program("Diskovi", "Brisac")}));
     dir.Write("1.img", ImageListBytes({Picture(4, 3, qRgb(19, 20, 21))}));
-    dir.Write("index.tbl", TableBytes({"cd", "category", "title"}, {{"36", "Igre", "Zvijezda"}}));
+    dir.Write("index.tbl", TableBytes(kIndexFields, kIndexRecords));
 }
 
 // The editor window on a disc, shown and active as a user has it.
@@ -64,8 +81,6 @@ struct TOpenEditor {
     std::unique_ptr<TDiscDocument> Document;
     std::unique_ptr<TEditorWindow> Window;
 };
-
-using TTexts = std::vector<std::string>;
 
 QString Text(std::string_view utf8) {
     return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
@@ -223,6 +238,50 @@ TTexts CategoryRows(TOpenEditor& editor) {
 TTexts FirstProgramsWin9x(TOpenEditor& editor) {
     const bool on = Named<QCheckBox>(editor.Window->Categories().Program(), "win9x").isChecked();
     return {on ? "on" : "off", ValueOf(*editor.Document->Disc().GroupTables[0].Table, 0, "win9x")};
+}
+
+// The index tab's rows as shown: each record's title, "demo" when its box
+// is ticked, the chosen one in brackets.
+TTexts IndexRows(TOpenEditor& editor) {
+    TIndexEditor& tab = editor.Window->IndexRecords();
+    tab.WaitForIndex();
+    const QAbstractItemModel& rows = *tab.Table().model();
+    const int title = 2;
+    const int demo = 6;
+    TTexts look;
+    for (int row = 0; row < rows.rowCount(); ++row) {
+        std::string text = rows.index(row, title).data().toString().toStdString();
+        if (rows.index(row, demo).data(Qt::CheckStateRole).toInt() == Qt::Checked) text += " demo";
+        look.push_back(tab.Table().currentIndex().row() == row ? "[" + text + "]" : text);
+    }
+    return look;
+}
+
+void ChooseRecord(TOpenEditor& editor, int row, int column = 2) {
+    TIndexEditor& tab = editor.Window->IndexRecords();
+    tab.WaitForIndex();
+    ShowTabOf(tab.Table());
+    tab.Table().setFocus();
+    tab.Table().setCurrentIndex(tab.Table().model()->index(row, column));
+}
+
+// A value typed into the chosen cell of the index, as F2 opens it.
+void TypeInCell(TOpenEditor& editor, std::string_view text) {
+    QTableView& table = editor.Window->IndexRecords().Table();
+    QTest::keyClick(&table, Qt::Key_F2);
+    auto* cell = table.findChild<QLineEdit*>();
+    ASSERT_NE(cell, nullptr);
+    QTest::keyClick(cell, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(cell, Text(text));
+    QTest::keyClick(cell, Qt::Key_Return);
+    // The table takes the value from its cell once the key is dealt with.
+    QApplication::processEvents();
+}
+
+void AnswerDiscAddition(TOpenEditor& editor, const std::function<void(TDiscAdditionDialog&)>& answer) {
+    const TAnswer answered([&](QWidget& dialog) { answer(dynamic_cast<TDiscAdditionDialog&>(dialog)); });
+    MenuAction(*editor.Window, "Dodaj disk u indeks...").trigger();
+    EXPECT_TRUE(answered.Asked());
 }
 
 TRecordList& BannerList(TOpenEditor& editor) { return editor.Window->Banners().Banners(); }
@@ -402,6 +461,48 @@ TEST(EditorWindowTest, EveryOperationIsUndoneAndRedone) {
          [](TOpenEditor& e) { Named<QCheckBox>(e.Window->Categories().Program(), "win9x").click(); },
          FirstProgramsWin9x,
          {"on", "yes"}},
+        {"index value typed in place",
+         [](TOpenEditor& e) {
+             ChooseRecord(e, 1);
+             TypeInCell(e, "Gumica");
+         },
+         IndexRows,
+         {"Zvijezda", "[Gumica demo]", "Arhivar"}},
+        {"index flag ticked",
+         [](TOpenEditor& e) {
+             ChooseRecord(e, 0, 6);
+             QTest::keyClick(&e.Window->IndexRecords().Table(), Qt::Key_Space);
+         },
+         IndexRows,
+         {"[Zvijezda demo]", "Brisac demo", "Arhivar"}},
+        {"index record added after the chosen one",
+         [](TOpenEditor& e) {
+             ChooseRecord(e, 0);
+             Button(e.Window->IndexRecords(), "Dodaj zapis").click();
+         },
+         IndexRows,
+         {"Zvijezda", "[]", "Brisac demo", "Arhivar"}},
+        {"index record duplicated",
+         [](TOpenEditor& e) {
+             ChooseRecord(e, 1);
+             Button(e.Window->IndexRecords(), "Udvostruči").click();
+         },
+         IndexRows,
+         {"Zvijezda", "Brisac demo", "[Brisac demo]", "Arhivar"}},
+        {"index record deleted",
+         [](TOpenEditor& e) {
+             ChooseRecord(e, 0);
+             Button(e.Window->IndexRecords(), "Obriši").click();
+         },
+         IndexRows,
+         {"[Brisac demo]", "Arhivar"}},
+        {"disc added to the index",
+         [](TOpenEditor& e) {
+             ChooseRecord(e, 0);
+             AnswerDiscAddition(e, [](TDiscAdditionDialog& dialog) { dialog.Buttons().button(QDialogButtonBox::Ok)->click(); });
+         },
+         IndexRows,
+         {"[Zvijezda]", "Brisac demo", "Arhivar", "Zvijezda", "Gusar", "Krizaljka", "Brisac"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
@@ -500,6 +601,9 @@ TEST(EditorWindowTest, EveryFieldIsNamedAfterItsFieldAndEveryControlIsReachedByT
         {"Kategorije", [](TEditorWindow& w) -> QWidget& { return w.Categories(); },
          [](TEditorWindow& w) -> QWidget& { return w.Categories().Categories().ListWidget(); },
          ProgramKeys().Lines()},
+        {"Indeks", [](TEditorWindow& w) -> QWidget& { return w.IndexRecords(); },
+         [](TEditorWindow& w) -> QWidget& { return Named(w.IndexRecords(), "CD Br:"); },
+         {"Kategorija:", "Naziv/Opis:", "Licenca:", "Indeks"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
@@ -593,6 +697,146 @@ TEST(EditorWindowTest, ACheckedProblemOfTheUnsavedDiscLeadsToItsRecordAndField) 
     EXPECT_EQ(QApplication::focusWidget(), &Named(categories.Program(), "win9x"));
     EXPECT_EQ(BytesOf(editor.Dir.Path() + "0.tbl").find("Yes"), std::string::npos)
         << "the check wrote nothing";
+}
+
+}  // namespace
+
+namespace {
+
+// The index tab's titles as shown, in order.
+TTexts IndexTitles(TOpenEditor& editor) {
+    TIndexEditor& tab = editor.Window->IndexRecords();
+    tab.WaitForIndex();
+    TTexts titles;
+    for (int row = 0; row < tab.Model().rowCount(); ++row)
+        titles.push_back(tab.Model().index(row, 2).data().toString().toStdString());
+    return titles;
+}
+
+TEST(IndexEditorTest, AColumnClickSortsAndTheIndexPagesFiltersFilter) {
+    TOpenEditor editor([](const TempDataDir& dir) {
+        WriteEditorDisc(dir);
+        // Letter case is ignored.
+        dir.Write("index.tbl", TableBytes(kIndexFields, {{"35", "Igre", "zvijezda", "", "", "", "no"},
+                                                         {"36", "Alati", "carobnjak", "", "Zvjezdani", "", "yes"},
+                                                         {"35", "Alati", "Arhivar", "", "", "", "yes"},
+                                                         {"36", "Igre", "Cesta", "", "", "", "no"}}));
+    });
+    TIndexEditor& tab = editor.Window->IndexRecords();
+    EXPECT_EQ(IndexTitles(editor), (TTexts{"zvijezda", "carobnjak", "Arhivar", "Cesta"}));
+    ShowTabOf(tab.Table());
+    QHeaderView& header = *tab.Table().horizontalHeader();
+    const auto clickColumn = [&](int column) {
+        QTest::mouseClick(header.viewport(), Qt::LeftButton, {},
+                          QPoint(header.sectionViewportPosition(column) + 5, header.height() / 2));
+    };
+    clickColumn(2);
+    EXPECT_EQ(IndexTitles(editor), (TTexts{"Arhivar", "carobnjak", "Cesta", "zvijezda"}));
+    clickColumn(2);
+    EXPECT_EQ(IndexTitles(editor), (TTexts{"zvijezda", "Cesta", "carobnjak", "Arhivar"}));
+
+    struct Case {
+        const char* Name;
+        std::function<void()> Filter;
+        TTexts Expected;
+        std::string Count;
+    };
+    const Case cases[] = {
+        {"a keyword, found in a title or a description",
+         [&] {
+             auto& keyword = Named<QLineEdit>(tab, "Naziv/Opis:");
+             keyword.setText(QStringLiteral("zV"));
+             QTest::keyClick(&keyword, Qt::Key_Return);
+         },
+         {"zvijezda", "carobnjak"}, "Zapisa: 2 od 4"},
+        {"and a licence",
+         [&] {
+             Named<QComboBox>(tab, "Licenca:").setCurrentIndex(1);
+             Button(tab, "Traži").click();
+         },
+         {"carobnjak"}, "Zapisa: 1 od 4"},
+        {"a disc alone",
+         [&] {
+             Named<QLineEdit>(tab, "Naziv/Opis:").clear();
+             Named<QComboBox>(tab, "Licenca:").setCurrentIndex(0);
+             Named<QComboBox>(tab, "CD Br:").setCurrentText(QStringLiteral("36"));
+             Button(tab, "Traži").click();
+         },
+         {"Cesta", "carobnjak"}, "Zapisa: 2 od 4"},
+        {"a category", [&] {
+             Named<QComboBox>(tab, "CD Br:").setCurrentText(QString());
+             Named<QComboBox>(tab, "Kategorija:").setCurrentText(QStringLiteral("Igre"));
+             Button(tab, "Traži").click();
+         },
+         {"zvijezda", "Cesta"}, "Zapisa: 2 od 4"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        c.Filter();
+        EXPECT_EQ(IndexTitles(editor), c.Expected);
+        const auto labels = tab.findChildren<QLabel*>();
+        EXPECT_TRUE(std::any_of(labels.begin(), labels.end(),
+                                [&](QLabel* label) { return label->text().toStdString() == c.Count; }))
+            << c.Count;
+    }
+}
+
+// Every edit of the index is saved, and only its records change: every
+// other record keeps its bytes, however odd, and the disc's other files
+// are not written.
+TEST(IndexEditorTest, SavedEditsChangeOnlyTheirRecords) {
+    const std::string odd = "35\r\nIgre\r\nStari\rnaslov\r\n\t\r\n";  // a CR alone inside a record
+    TOpenEditor editor([&](const TempDataDir& dir) {
+        WriteEditorDisc(dir);
+        dir.Write("index.tbl", TableBytes(kIndexFields, kIndexRecords) + odd + "\x1A" "kraj");
+    });
+    const auto before = Files(editor.Dir);
+    ChooseRecord(editor, 1);
+    TypeInCell(editor, "Gumica");
+    ChooseRecord(editor, 0);
+    Button(editor.Window->IndexRecords(), "Obriši").click();
+    ASSERT_TRUE(editor.Window->Save());
+
+    auto after = Files(editor.Dir);
+    TTexts changed = kIndexRecords[1];
+    changed[2] = "Gumica";
+    EXPECT_EQ(after["index.tbl"], TableBytes(kIndexFields, {changed, kIndexRecords[2]}) + odd + "\x1A" "kraj");
+    after.erase("index.tbl");
+    auto others = before;
+    others.erase("index.tbl");
+    EXPECT_EQ(after, others);
+}
+
+TEST(IndexEditorTest, TheDiscAdditionShowsWhatItRemovesAndAddsAndMayChangeAnotherIndex) {
+    TOpenEditor editor;
+    const std::string shared = editor.Dir.Path() + "shared.tbl";
+    editor.Dir.Write("shared.tbl", TableBytes(kIndexFields, {{"7", "Igre", "Stara"}}));
+    // The disc's own index proposes 37: one more than its highest number.
+    AnswerDiscAddition(editor, [&](TDiscAdditionDialog& dialog) {
+        EXPECT_EQ(dialog.NumberBox().value(), 37);
+        dialog.NumberBox().setValue(35);
+        EXPECT_EQ(dialog.Counts().text().toStdString(), "Uklonit će se zapisa: 2. Dodat će se zapisa: 4.");
+        dialog.FileBox().setText(QString::fromStdString(shared));
+        emit dialog.FileBox().editingFinished();
+        dialog.NumberBox().setValue(7);
+        EXPECT_EQ(dialog.Counts().text().toStdString(), "Uklonit će se zapisa: 1. Dodat će se zapisa: 4.");
+        dialog.Buttons().button(QDialogButtonBox::Ok)->click();
+    });
+    // The other index is saved at once; the disc's own is left as it is.
+    EXPECT_EQ(IndexTitles(editor), (TTexts{"Zvijezda", "Brisac", "Arhivar"}));
+    EXPECT_FALSE(editor.Window->isWindowModified());
+    EXPECT_EQ(TDiscIndex::Read(shared).RowCount(), 4);
+    EXPECT_EQ(TDiscIndex::Read(shared).Value(3, 2), "Brisac");
+
+    editor.Dir.Write("shared.tbl", TableBytes({"cd", "title"}, {}));
+    AnswerDiscAddition(editor, [&](TDiscAdditionDialog& dialog) {
+        dialog.FileBox().setText(QString::fromStdString(shared));
+        emit dialog.FileBox().editingFinished();
+        EXPECT_EQ(dialog.Counts().text().toStdString(),
+                  "the index has no field \"category\", which a disc's records fill");
+        EXPECT_FALSE(dialog.Buttons().button(QDialogButtonBox::Ok)->isEnabled());
+        dialog.Buttons().button(QDialogButtonBox::Cancel)->click();
+    });
 }
 
 }  // namespace

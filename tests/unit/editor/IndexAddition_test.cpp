@@ -6,7 +6,6 @@
 #include "editor/IndexAddition.h"
 #include "editor/DiscLayout.h"
 #include "fixtures/DataFileWriter.h"
-#include "model/DiscIndex.h"
 #include "toolkit/Errors.h"
 
 namespace {
@@ -36,7 +35,7 @@ TDisc DiscOfThreeGroups() {
 std::string Written(const TIndexWithDisc& changed) {
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
-    changed.Write(buffer);
+    changed.Index().Write(buffer);
     return buffer.data().toStdString();
 }
 
@@ -66,6 +65,8 @@ TEST(IndexAdditionTest, TheDiscsOldRecordsGiveWayToItsProgramsAndTheOthersStayAs
          TableBytes(kIndexFields, {other, old, other, old}), TableBytes(kIndexFields, {other}) + blocks(added) +
          BlockBytes(other), 2},
         {"an index of no records", TableBytes(kIndexFields, {}), TableBytes(kIndexFields, added), 0},
+        {"an index whose header the file does not close", "cd\r\ncategory\r\ntitle\r\nvendor\r\ndescription\r\nprice\r\n"
+         "demo\r\nshareware\r\nfreeware\r\nostalo", TableBytes(kIndexFields, added), 0},
         // The last record lacks its closing tab line: it gets one before the new records follow.
         {"an unclosed last record", TableBytes(kIndexFields, {}) + "12\r\nAlati",
          TableBytes(kIndexFields, {{"12", "Alati"}}) + blocks(added), 0},
@@ -82,8 +83,8 @@ TEST(IndexAdditionTest, TheDiscsOldRecordsGiveWayToItsProgramsAndTheOthersStayAs
         SCOPED_TRACE(c.Name);
         const TempDataDir dir;
         dir.Write("index.tbl", c.Index);
-        const TDiscIndex index = TDiscIndex::Read(dir.Path() + "index.tbl");
-        const TIndexWithDisc changed(index, DiscOfThreeGroups(), "36");
+        const TIndexWithDisc changed(ReadIndexFile(QString::fromStdString(dir.Path() + "index.tbl")),
+                                     DiscOfThreeGroups(), "36");
         EXPECT_EQ(changed.Removed(), c.Removed);
         EXPECT_EQ(changed.Added(), 3);
         EXPECT_EQ(Written(changed), c.Expected);
@@ -95,9 +96,8 @@ TEST(IndexAdditionTest, AnIndexWithoutAFieldTheRecordsFillIsRefusedByName) {
     dir.Write("index.tbl", TableBytes({"cd", "category", "title", "description", "price", "demo", "shareware",
                                        "ostalo"},
                                       {}));
-    const TDiscIndex index = TDiscIndex::Read(dir.Path() + "index.tbl");
     try {
-        TIndexWithDisc(index, DiscOfThreeGroups(), "36");
+        TIndexWithDisc(ReadIndexFile(QString::fromStdString(dir.Path() + "index.tbl")), DiscOfThreeGroups(), "36");
         FAIL() << "an index without \"freeware\" was taken";
     } catch (const Exception& error) {
         EXPECT_EQ(error.Message().toStdString(), "the index has no field \"freeware\", which a disc's records fill");
@@ -107,7 +107,7 @@ TEST(IndexAdditionTest, AnIndexWithoutAFieldTheRecordsFillIsRefusedByName) {
 TEST(IndexAdditionTest, TheNextNumberIsOneMoreThanTheHighest) {
     const TempDataDir dir;
     dir.Write("index.tbl", TableBytes(kIndexFields, {{"34"}, {"101"}, {"x"}, {"99"}}));
-    EXPECT_EQ(TIndexWithDisc::NextNumber(TDiscIndex::Read(dir.Path() + "index.tbl")), 102);
+    EXPECT_EQ(TIndexWithDisc::NextNumber(ReadIndexFile(QString::fromStdString(dir.Path() + "index.tbl"))), 102);
 }
 
 }  // namespace
