@@ -13,11 +13,15 @@
 //                                              and every picture are in too (for its
 //                                              peak memory)
 //     bench_startup editor                     the disc editor on the current directory: the
-//                                              time of its first frame once it is active
+//                                              time of its first frame once it is active,
+//                                              then the time its index is in the Indeks tab
+//     bench_startup editor-with-index          the editor, ending normally once its index is
+//                                              in the Indeks tab (for its peak memory)
 //     bench_startup first-frames RUNS          starts `bare`, `bare-quits`, `menu` and
 //                                              `editor` in turn RUNS times each and prints
 //                                              how long each took from its start to its
-//                                              first frame, or for `bare-quits` to its end
+//                                              first frame, or for `bare-quits` to its end,
+//                                              and the editor to its index in the tab
 //     bench_startup save RUNS                  the editor's save of the current directory
 //                                              after one banner hint changed, RUNS times
 //     bench_startup scroller INDEX-FILE        the time of scroller presses on the index
@@ -51,6 +55,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -63,6 +68,13 @@ std::int64_t MonotonicNanoseconds() {
     clock_gettime(CLOCK_MONOTONIC, &now);
     return std::int64_t{now.tv_sec} * 1'000'000'000 + now.tv_nsec;
 }
+
+// For the driver, which takes the time from the program's start to this moment.
+void PrintTime() {
+    std::printf("%lld\n", static_cast<long long>(MonotonicNanoseconds()));
+    std::fflush(stdout);
+}
+
 constexpr int kProgramsPerGroup = 100;
 
 QImage ProgramPicture(int number) {
@@ -124,6 +136,8 @@ void WaitForEveryPicture() {
 // What the program does at its first frame once the window has been activated.
 enum class TAtFirstFrame {
     PrintTimeAndLeave,
+    // The time is printed and the program goes on to what it times next.
+    PrintTime,
     Quit,
     // The menu goes on until its index and every picture are read.
     QuitOnceEverythingIsRead,
@@ -169,13 +183,11 @@ private:
     // sent, before any work queued behind it.
     bool PaintHere(QObject& watched, QEvent& event) {
         watched.event(&event);
-        if (Painted && Then == TAtFirstFrame::Quit) QCoreApplication::quit();
-        if (Painted && Then == TAtFirstFrame::PrintTimeAndLeave) {
-            // What comes after the first frame is not timed: leave without tearing down.
-            std::printf("%lld\n", static_cast<long long>(MonotonicNanoseconds()));
-            std::fflush(stdout);
-            std::_Exit(0);
-        }
+        if (!Painted || std::exchange(Told, true)) return true;
+        if (Then == TAtFirstFrame::Quit) QCoreApplication::quit();
+        if (Then == TAtFirstFrame::PrintTimeAndLeave || Then == TAtFirstFrame::PrintTime) PrintTime();
+        // What comes after the first frame is not timed: leave without tearing down.
+        if (Then == TAtFirstFrame::PrintTimeAndLeave) std::_Exit(0);
         return true;
     }
 
@@ -183,6 +195,8 @@ private:
     TAtFirstFrame Then;
     bool Active = false;
     bool Painted = false;
+    // The first frame has been told of, and later frames are the program's own.
+    bool Told = false;
 };
 
 int Bare(int argc, char* argv[], TAtFirstFrame then) {
@@ -206,12 +220,31 @@ int Menu(int argc, char* argv[], TAtFirstFrame then) {
     return QApplication::exec();
 }
 
+std::string CurrentDirectory() { return std::filesystem::current_path().string() + "/"; }
+
+// What the editor does once the index it reads after its first frame is in
+// the Indeks tab, every record a row of the table.
+enum class TOnceIndexIsIn {
+    PrintTimeAndLeave,
+    Quit,
+};
+
 // As `covermenu --edit` makes its window.
-int Editor(int argc, char* argv[]) {
+int Editor(int argc, char* argv[], TOnceIndexIsIn then) {
     QApplication application(argc, argv);
-    TDiscDocument document(std::filesystem::current_path().string() + "/");
+    TDiscDocument document(CurrentDirectory());
     TEditorWindow window(document);
-    FirstFrame end(window, TAtFirstFrame::PrintTimeAndLeave);
+    FirstFrame end(window, TAtFirstFrame::PrintTime);
+    const TIndexTableModel& rows = window.IndexRecords().Model();
+    QObject::connect(&rows, &QAbstractItemModel::modelReset, &window, [&rows, then] {
+        if (rows.rowCount() == 0) return;
+        if (then == TOnceIndexIsIn::Quit) {
+            QCoreApplication::quit();
+            return;
+        }
+        PrintTime();
+        std::_Exit(0);
+    });
     window.show();
     window.activateWindow();
     return QApplication::exec();
@@ -221,7 +254,7 @@ int Editor(int argc, char* argv[]) {
 // that every save has one file to write.
 int Save(int argc, char* argv[], int runs) {
     const QCoreApplication application(argc, argv);
-    TDiscDocument document(std::filesystem::current_path().string() + "/");
+    TDiscDocument document(CurrentDirectory());
     std::vector<double> times;
     for (int i = 0; i < runs; ++i) {
         TDisc disc = document.Disc();
@@ -238,16 +271,21 @@ int Save(int argc, char* argv[], int runs) {
     return 0;
 }
 
-// Milliseconds from the start of `program mode` to the first frame it reports,
-// or to its end when it reports none.
-double TimeAfterStart(const QString& program, const QString& mode) {
+double Milliseconds(std::int64_t nanoseconds) { return static_cast<double>(nanoseconds) / 1e6; }
+
+// Milliseconds from the start of `program mode` to each moment it reports, in
+// order, or to its end when it reports none.
+std::vector<double> TimesAfterStart(const QString& program, const QString& mode) {
     QProcess child;
     const std::int64_t started = MonotonicNanoseconds();
     child.start(program, {mode});
-    if (!child.waitForFinished(30000)) return -1;
+    if (!child.waitForFinished(30000)) return {-1};
     const std::int64_t ended = MonotonicNanoseconds();
-    const QByteArray printed = child.readAllStandardOutput().trimmed();
-    return static_cast<double>((printed.isEmpty() ? ended : printed.toLongLong()) - started) / 1e6;
+    std::vector<double> times;
+    for (const QByteArray& line : child.readAllStandardOutput().split('\n'))
+        if (!line.trimmed().isEmpty()) times.push_back(Milliseconds(line.toLongLong() - started));
+    if (times.empty()) times.push_back(Milliseconds(ended - started));
+    return times;
 }
 
 // The times of one program's runs, in order from the shortest once all are in.
@@ -270,6 +308,13 @@ void PrintRatio(const TTimes& menu, const TTimes& bare) {
                 menu.Median() / bare.Median(), menu.Least() / bare.Least());
 }
 
+void SortAndPrint(std::vector<TTimes*> all) {
+    for (TTimes* times : all) {
+        std::sort(times->Runs.begin(), times->Runs.end());
+        PrintSummary(*times);
+    }
+}
+
 int FirstFrames(int argc, char* argv[], int runs) {
     QCoreApplication application(argc, argv);
     const QString self = QCoreApplication::applicationFilePath();
@@ -277,20 +322,21 @@ int FirstFrames(int argc, char* argv[], int runs) {
     TTimes bareQuits{"bare window that shows and quits", {}};
     TTimes menu{"menu's first frame", {}};
     TTimes editor{"editor's first frame", {}};
+    TTimes editorIndex{"editor's index in its tab", {}};
     // In turn, so a busy moment of the machine falls on all alike.
     for (int i = 0; i < runs; ++i) {
-        bare.Runs.push_back(TimeAfterStart(self, QStringLiteral("bare")));
-        bareQuits.Runs.push_back(TimeAfterStart(self, QStringLiteral("bare-quits")));
-        menu.Runs.push_back(TimeAfterStart(self, QStringLiteral("menu")));
-        editor.Runs.push_back(TimeAfterStart(self, QStringLiteral("editor")));
+        bare.Runs.push_back(TimesAfterStart(self, QStringLiteral("bare")).front());
+        bareQuits.Runs.push_back(TimesAfterStart(self, QStringLiteral("bare-quits")).front());
+        menu.Runs.push_back(TimesAfterStart(self, QStringLiteral("menu")).front());
+        const std::vector<double> editorTimes = TimesAfterStart(self, QStringLiteral("editor"));
+        editor.Runs.push_back(editorTimes.front());
+        editorIndex.Runs.push_back(editorTimes.back());
     }
-    for (TTimes* times : {&bare, &bareQuits, &menu, &editor}) {
-        std::sort(times->Runs.begin(), times->Runs.end());
-        PrintSummary(*times);
-    }
+    SortAndPrint({&bare, &bareQuits, &menu, &editor, &editorIndex});
     PrintRatio(menu, bareQuits);
     PrintRatio(menu, bare);
     PrintRatio(editor, menu);
+    PrintRatio(editorIndex, menu);
     return 0;
 }
 
@@ -332,12 +378,13 @@ int main(int argc, char* argv[]) {
     if (command == "bare-quits") return Bare(argc, argv, TAtFirstFrame::Quit);
     if (command == "menu") return Menu(argc, argv, TAtFirstFrame::PrintTimeAndLeave);
     if (command == "menu-with-index") return Menu(argc, argv, TAtFirstFrame::QuitOnceEverythingIsRead);
-    if (command == "editor") return Editor(argc, argv);
+    if (command == "editor") return Editor(argc, argv, TOnceIndexIsIn::PrintTimeAndLeave);
+    if (command == "editor-with-index") return Editor(argc, argv, TOnceIndexIsIn::Quit);
     if (command == "save" && argc == 3) return Save(argc, argv, std::atoi(argv[2]));
     if (command == "scroller" && argc == 3) return Scroller(argc, argv, argv[2]);
     if (command == "first-frames" && argc == 3) return FirstFrames(argc, argv, std::atoi(argv[2]));
     std::fprintf(stderr,
                  "usage: bench_startup make-disc DIR INDEX-FILE | bare | bare-quits | menu | menu-with-index | "
-                 "editor | first-frames RUNS | save RUNS | scroller INDEX-FILE\n");
+                 "editor | editor-with-index | first-frames RUNS | save RUNS | scroller INDEX-FILE\n");
     return 2;
 }
