@@ -24,6 +24,12 @@
 //                                              and the editor to its index in the tab
 //     bench_startup save RUNS                  the editor's save of the current directory
 //                                              after one banner hint changed, RUNS times
+//     bench_startup index-tab RUNS KEYWORD COVERMENU
+//                                              the Indeks tab of the current directory sorted
+//                                              by title, then filtered by KEYWORD, from the
+//                                              search to the rows drawn, in turn with
+//                                              `COVERMENU --search` of the same rows, RUNS
+//                                              times each
 //     bench_startup scroller INDEX-FILE        the time of scroller presses on the index
 //                                              page listing every record of INDEX-FILE
 #include "app/HeadStart.h"
@@ -44,6 +50,8 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QHeaderView>
+#include <QLineEdit>
 #include <QPainter>
 #include <QProcess>
 #include <QThreadPool>
@@ -54,6 +62,8 @@
 #include <ctime>
 #include <cstdio>
 #include <filesystem>
+#include <functional>
+#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
@@ -250,6 +260,14 @@ int Editor(int argc, char* argv[], TOnceIndexIsIn then) {
     return QApplication::exec();
 }
 
+// Milliseconds `work` takes in this process.
+double TimeOf(const std::function<void()>& work) {
+    QElapsedTimer timer;
+    timer.start();
+    work();
+    return static_cast<double>(timer.nsecsElapsed()) / 1e6;
+}
+
 // The save of one changed banner hint, the hint changed back and forth so
 // that every save has one file to write.
 int Save(int argc, char* argv[], int runs) {
@@ -260,10 +278,7 @@ int Save(int argc, char* argv[], int runs) {
         TDisc disc = document.Disc();
         disc.Banners = SetValue(disc.Banners, 0, "hint", "Korvan " + std::to_string(i % 2));
         document.Edit(QStringLiteral("hint"), disc);
-        QElapsedTimer timer;
-        timer.start();
-        document.Save();
-        times.push_back(static_cast<double>(timer.nsecsElapsed()) / 1e6);
+        times.push_back(TimeOf([&] { document.Save(); }));
     }
     std::sort(times.begin(), times.end());
     std::printf("save after one banner hint changed: median %.2f ms, min %.2f ms, max %.2f ms\n",
@@ -286,6 +301,18 @@ std::vector<double> TimesAfterStart(const QString& program, const QString& mode)
         if (!line.trimmed().isEmpty()) times.push_back(Milliseconds(line.toLongLong() - started));
     if (times.empty()) times.push_back(Milliseconds(ended - started));
     return times;
+}
+
+// Milliseconds `program arguments` takes from its start to its end in the
+// current directory, what it prints thrown away.
+double ProcessTime(const QString& program, const QStringList& arguments) {
+    QProcess child;
+    child.setStandardOutputFile(QProcess::nullDevice());
+    const std::int64_t started = MonotonicNanoseconds();
+    child.start(program, arguments);
+    if (!child.waitForFinished(60000) || child.exitStatus() != QProcess::NormalExit || child.exitCode() != 0)
+        throw std::runtime_error(program.toStdString() + " failed");
+    return Milliseconds(MonotonicNanoseconds() - started);
 }
 
 // The times of one program's runs, in order from the shortest once all are in.
@@ -340,6 +367,67 @@ int FirstFrames(int argc, char* argv[], int runs) {
     return 0;
 }
 
+// The column of the index's field `name` in the Indeks tab's table.
+int ColumnOf(const TIndexTableModel& rows, const QString& name) {
+    for (int column = 0; column < rows.columnCount(); ++column)
+        if (rows.headerData(column, Qt::Horizontal, Qt::DisplayRole).toString() == name) return column;
+    throw std::runtime_error("the index has no field " + name.toStdString());
+}
+
+// The Indeks tab's searches, each from the click or the Search() call to the
+// tab drawn with the rows found, against the same rows found and printed by
+// `covermenu --search` from its start to its end.
+int IndexTab(int argc, char* argv[], int runs, const QString& keyword, const QString& menuProgram) {
+    QApplication application(argc, argv);
+    TDiscDocument document(CurrentDirectory());
+    TEditorWindow window(document);
+    TIndexEditor& tab = window.IndexRecords();
+    window.Tabs().setCurrentWidget(&tab);
+    window.show();
+    tab.WaitForIndex();
+    QCoreApplication::processEvents();
+    QHeaderView& header = *tab.Table().horizontalHeader();
+    const int title = ColumnOf(tab.Model(), QStringLiteral("title"));
+    QLineEdit* keywordFilter = nullptr;
+    for (QLineEdit* filter : tab.findChildren<QLineEdit*>())
+        if (filter->accessibleName() == QStringLiteral("Naziv/Opis:")) keywordFilter = filter;
+    if (!keywordFilter) throw std::runtime_error("the tab has no keyword filter");
+    // The rows laid out at once, not on the view's timer, and drawn.
+    const auto shown = [&] {
+        tab.Table().doItemsLayout();
+        tab.repaint();
+    };
+    TTimes byTitle{"tab sorted by title", {}};
+    TTimes searchByTitle{"covermenu --search by title", {}};
+    TTimes keywordByTitle{"tab's keyword by title", {}};
+    TTimes searchKeyword{"covermenu --search keyword", {}};
+    std::size_t foundByKeyword = 0;
+    for (int i = 0; i < runs; ++i) {
+        byTitle.Runs.push_back(TimeOf([&] {
+            header.setSortIndicator(title, Qt::AscendingOrder);
+            shown();
+        }));
+        keywordFilter->setText(keyword);
+        keywordByTitle.Runs.push_back(TimeOf([&] {
+            tab.Search();
+            shown();
+        }));
+        foundByKeyword = static_cast<std::size_t>(tab.Model().rowCount());
+        keywordFilter->clear();
+        header.setSortIndicator(-1, Qt::AscendingOrder);
+        shown();
+        const QStringList byTitleArguments{QStringLiteral("--search"), QStringLiteral("--sort"),
+                                           QStringLiteral("title")};
+        searchByTitle.Runs.push_back(ProcessTime(menuProgram, byTitleArguments));
+        searchKeyword.Runs.push_back(ProcessTime(menuProgram, byTitleArguments + QStringList{keyword}));
+    }
+    std::printf("%d records, %zu with '%s':\n", tab.Model().rowCount(), foundByKeyword, qPrintable(keyword));
+    SortAndPrint({&byTitle, &searchByTitle, &keywordByTitle, &searchKeyword});
+    PrintRatio(byTitle, searchByTitle);
+    PrintRatio(keywordByTitle, searchKeyword);
+    return 0;
+}
+
 int Scroller(int argc, char* argv[], const std::string& indexFile) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
@@ -354,12 +442,7 @@ int Scroller(int argc, char* argv[], const std::string& indexFile) {
     // with its redraw. A page is a few rows of a million, so the thumb stays
     // at the top, where a press would fall on it and do nothing.
     std::vector<double> times;
-    for (int i = 0; i < 400; ++i) {
-        QElapsedTimer timer;
-        timer.start();
-        presenter.ScrollerClick(300);
-        times.push_back(static_cast<double>(timer.nsecsElapsed()) / 1e6);
-    }
+    for (int i = 0; i < 400; ++i) times.push_back(TimeOf([&] { presenter.ScrollerClick(300); }));
     std::sort(times.begin(), times.end());
     double sum = 0;
     for (double time : times) sum += time;
@@ -381,10 +464,14 @@ int main(int argc, char* argv[]) {
     if (command == "editor") return Editor(argc, argv, TOnceIndexIsIn::PrintTimeAndLeave);
     if (command == "editor-with-index") return Editor(argc, argv, TOnceIndexIsIn::Quit);
     if (command == "save" && argc == 3) return Save(argc, argv, std::atoi(argv[2]));
+    if (command == "index-tab" && argc == 5)
+        return IndexTab(argc, argv, std::atoi(argv[2]), QString::fromLocal8Bit(argv[3]),
+                        QString::fromLocal8Bit(argv[4]));
     if (command == "scroller" && argc == 3) return Scroller(argc, argv, argv[2]);
     if (command == "first-frames" && argc == 3) return FirstFrames(argc, argv, std::atoi(argv[2]));
     std::fprintf(stderr,
                  "usage: bench_startup make-disc DIR INDEX-FILE | bare | bare-quits | menu | menu-with-index | "
-                 "editor | editor-with-index | first-frames RUNS | save RUNS | scroller INDEX-FILE\n");
+                 "editor | editor-with-index | first-frames RUNS | save RUNS | index-tab RUNS KEYWORD COVERMENU | "
+                 "scroller INDEX-FILE\n");
     return 2;
 }
