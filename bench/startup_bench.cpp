@@ -30,6 +30,9 @@
 //                                              search to the rows drawn, in turn with
 //                                              `COVERMENU --search` of the same rows, RUNS
 //                                              times each
+//     bench_startup index-save RUNS            the editor's save of the current directory
+//                                              after one value of its index changed, in turn
+//                                              with cp of its index.tbl, RUNS times each
 //     bench_startup scroller INDEX-FILE        the time of scroller presses on the index
 //                                              page listing every record of INDEX-FILE
 #include "app/HeadStart.h"
@@ -428,6 +431,34 @@ int IndexTab(int argc, char* argv[], int runs, const QString& keyword, const QSt
     return 0;
 }
 
+// The save of the index after one value of it changed, the value changed
+// back and forth so that every save writes the file, against cp of that file
+// to a new one beside it.
+int IndexSave(int argc, char* argv[], int runs) {
+    QApplication application(argc, argv);
+    TDiscDocument document(CurrentDirectory());
+    TEditorWindow window(document);
+    TIndexEditor& tab = window.IndexRecords();
+    tab.WaitForIndex();
+    TIndexTableModel& rows = tab.Model();
+    const QModelIndex changed = rows.index(0, ColumnOf(rows, QStringLiteral("title")));
+    TTimes save{"index save, one value changed", {}};
+    TTimes copy{"cp of index.tbl", {}};
+    const QString copied = QStringLiteral("index.tbl.copy");
+    for (int i = 0; i < runs; ++i) {
+        // Unlike the value before, whatever an earlier run left there.
+        const bool once = rows.data(changed, Qt::EditRole).toString() == QStringLiteral("Izmjena 1");
+        rows.setData(changed, once ? QStringLiteral("Izmjena 2") : QStringLiteral("Izmjena 1"), Qt::EditRole);
+        if (!document.IsModified()) throw std::runtime_error("the value was not changed");
+        save.Runs.push_back(TimeOf([&] { document.Save(); }));
+        copy.Runs.push_back(ProcessTime(QStringLiteral("cp"), {QStringLiteral("index.tbl"), copied}));
+        QFile::remove(copied);
+    }
+    SortAndPrint({&save, &copy});
+    PrintRatio(save, copy);
+    return 0;
+}
+
 int Scroller(int argc, char* argv[], const std::string& indexFile) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
@@ -467,11 +498,12 @@ int main(int argc, char* argv[]) {
     if (command == "index-tab" && argc == 5)
         return IndexTab(argc, argv, std::atoi(argv[2]), QString::fromLocal8Bit(argv[3]),
                         QString::fromLocal8Bit(argv[4]));
+    if (command == "index-save" && argc == 3) return IndexSave(argc, argv, std::atoi(argv[2]));
     if (command == "scroller" && argc == 3) return Scroller(argc, argv, argv[2]);
     if (command == "first-frames" && argc == 3) return FirstFrames(argc, argv, std::atoi(argv[2]));
     std::fprintf(stderr,
                  "usage: bench_startup make-disc DIR INDEX-FILE | bare | bare-quits | menu | menu-with-index | "
                  "editor | editor-with-index | first-frames RUNS | save RUNS | index-tab RUNS KEYWORD COVERMENU | "
-                 "scroller INDEX-FILE\n");
+                 "index-save RUNS | scroller INDEX-FILE\n");
     return 2;
 }
