@@ -13,13 +13,26 @@
 //                                              and every picture are in too (for its
 //                                              peak memory)
 //     bench_startup editor                     the disc editor on the current directory: the
-//                                              time of its first frame once it is active
+//                                              time of its first frame once it is active,
+//                                              then the time its index is in the Indeks tab
+//     bench_startup editor-with-index          the editor, ending normally once its index is
+//                                              in the Indeks tab (for its peak memory)
 //     bench_startup first-frames RUNS          starts `bare`, `bare-quits`, `menu` and
 //                                              `editor` in turn RUNS times each and prints
 //                                              how long each took from its start to its
-//                                              first frame, or for `bare-quits` to its end
+//                                              first frame, or for `bare-quits` to its end,
+//                                              and the editor to its index in the tab
 //     bench_startup save RUNS                  the editor's save of the current directory
 //                                              after one banner hint changed, RUNS times
+//     bench_startup index-tab RUNS KEYWORD COVERMENU
+//                                              the Indeks tab of the current directory sorted
+//                                              by title, then filtered by KEYWORD, from the
+//                                              search to the rows drawn, in turn with
+//                                              `COVERMENU --search` of the same rows, RUNS
+//                                              times each
+//     bench_startup index-save RUNS            the editor's save of the current directory
+//                                              after one value of its index changed, in turn
+//                                              with cp of its index.tbl, RUNS times each
 //     bench_startup scroller INDEX-FILE        the time of scroller presses on the index
 //                                              page listing every record of INDEX-FILE
 #include "app/HeadStart.h"
@@ -40,6 +53,8 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QHeaderView>
+#include <QLineEdit>
 #include <QPainter>
 #include <QProcess>
 #include <QThreadPool>
@@ -50,7 +65,10 @@
 #include <ctime>
 #include <cstdio>
 #include <filesystem>
+#include <functional>
+#include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -63,6 +81,13 @@ std::int64_t MonotonicNanoseconds() {
     clock_gettime(CLOCK_MONOTONIC, &now);
     return std::int64_t{now.tv_sec} * 1'000'000'000 + now.tv_nsec;
 }
+
+// For the driver, which takes the time from the program's start to this moment.
+void PrintTime() {
+    std::printf("%lld\n", static_cast<long long>(MonotonicNanoseconds()));
+    std::fflush(stdout);
+}
+
 constexpr int kProgramsPerGroup = 100;
 
 QImage ProgramPicture(int number) {
@@ -124,6 +149,8 @@ void WaitForEveryPicture() {
 // What the program does at its first frame once the window has been activated.
 enum class TAtFirstFrame {
     PrintTimeAndLeave,
+    // The time is printed and the program goes on to what it times next.
+    PrintTime,
     Quit,
     // The menu goes on until its index and every picture are read.
     QuitOnceEverythingIsRead,
@@ -169,13 +196,11 @@ private:
     // sent, before any work queued behind it.
     bool PaintHere(QObject& watched, QEvent& event) {
         watched.event(&event);
-        if (Painted && Then == TAtFirstFrame::Quit) QCoreApplication::quit();
-        if (Painted && Then == TAtFirstFrame::PrintTimeAndLeave) {
-            // What comes after the first frame is not timed: leave without tearing down.
-            std::printf("%lld\n", static_cast<long long>(MonotonicNanoseconds()));
-            std::fflush(stdout);
-            std::_Exit(0);
-        }
+        if (!Painted || std::exchange(Told, true)) return true;
+        if (Then == TAtFirstFrame::Quit) QCoreApplication::quit();
+        if (Then == TAtFirstFrame::PrintTimeAndLeave || Then == TAtFirstFrame::PrintTime) PrintTime();
+        // What comes after the first frame is not timed: leave without tearing down.
+        if (Then == TAtFirstFrame::PrintTimeAndLeave) std::_Exit(0);
         return true;
     }
 
@@ -183,6 +208,8 @@ private:
     TAtFirstFrame Then;
     bool Active = false;
     bool Painted = false;
+    // The first frame has been told of, and later frames are the program's own.
+    bool Told = false;
 };
 
 int Bare(int argc, char* argv[], TAtFirstFrame then) {
@@ -206,31 +233,55 @@ int Menu(int argc, char* argv[], TAtFirstFrame then) {
     return QApplication::exec();
 }
 
+std::string CurrentDirectory() { return std::filesystem::current_path().string() + "/"; }
+
+// What the editor does once the index it reads after its first frame is in
+// the Indeks tab, every record a row of the table.
+enum class TOnceIndexIsIn {
+    PrintTimeAndLeave,
+    Quit,
+};
+
 // As `covermenu --edit` makes its window.
-int Editor(int argc, char* argv[]) {
+int Editor(int argc, char* argv[], TOnceIndexIsIn then) {
     QApplication application(argc, argv);
-    TDiscDocument document(std::filesystem::current_path().string() + "/");
+    TDiscDocument document(CurrentDirectory());
     TEditorWindow window(document);
-    FirstFrame end(window, TAtFirstFrame::PrintTimeAndLeave);
+    FirstFrame end(window, TAtFirstFrame::PrintTime);
+    const TIndexTableModel& rows = window.IndexRecords().Model();
+    QObject::connect(&rows, &QAbstractItemModel::modelReset, &window, [&rows, then] {
+        if (rows.rowCount() == 0) return;
+        if (then == TOnceIndexIsIn::Quit) {
+            QCoreApplication::quit();
+            return;
+        }
+        PrintTime();
+        std::_Exit(0);
+    });
     window.show();
     window.activateWindow();
     return QApplication::exec();
+}
+
+// Milliseconds `work` takes in this process.
+double TimeOf(const std::function<void()>& work) {
+    QElapsedTimer timer;
+    timer.start();
+    work();
+    return static_cast<double>(timer.nsecsElapsed()) / 1e6;
 }
 
 // The save of one changed banner hint, the hint changed back and forth so
 // that every save has one file to write.
 int Save(int argc, char* argv[], int runs) {
     const QCoreApplication application(argc, argv);
-    TDiscDocument document(std::filesystem::current_path().string() + "/");
+    TDiscDocument document(CurrentDirectory());
     std::vector<double> times;
     for (int i = 0; i < runs; ++i) {
         TDisc disc = document.Disc();
         disc.Banners = SetValue(disc.Banners, 0, "hint", "Korvan " + std::to_string(i % 2));
         document.Edit(QStringLiteral("hint"), disc);
-        QElapsedTimer timer;
-        timer.start();
-        document.Save();
-        times.push_back(static_cast<double>(timer.nsecsElapsed()) / 1e6);
+        times.push_back(TimeOf([&] { document.Save(); }));
     }
     std::sort(times.begin(), times.end());
     std::printf("save after one banner hint changed: median %.2f ms, min %.2f ms, max %.2f ms\n",
@@ -238,16 +289,33 @@ int Save(int argc, char* argv[], int runs) {
     return 0;
 }
 
-// Milliseconds from the start of `program mode` to the first frame it reports,
-// or to its end when it reports none.
-double TimeAfterStart(const QString& program, const QString& mode) {
+double Milliseconds(std::int64_t nanoseconds) { return static_cast<double>(nanoseconds) / 1e6; }
+
+// Milliseconds from the start of `program mode` to each moment it reports, in
+// order, or to its end when it reports none.
+std::vector<double> TimesAfterStart(const QString& program, const QString& mode) {
     QProcess child;
     const std::int64_t started = MonotonicNanoseconds();
     child.start(program, {mode});
-    if (!child.waitForFinished(30000)) return -1;
+    if (!child.waitForFinished(30000)) return {-1};
     const std::int64_t ended = MonotonicNanoseconds();
-    const QByteArray printed = child.readAllStandardOutput().trimmed();
-    return static_cast<double>((printed.isEmpty() ? ended : printed.toLongLong()) - started) / 1e6;
+    std::vector<double> times;
+    for (const QByteArray& line : child.readAllStandardOutput().split('\n'))
+        if (!line.trimmed().isEmpty()) times.push_back(Milliseconds(line.toLongLong() - started));
+    if (times.empty()) times.push_back(Milliseconds(ended - started));
+    return times;
+}
+
+// Milliseconds `program arguments` takes from its start to its end in the
+// current directory, what it prints thrown away.
+double ProcessTime(const QString& program, const QStringList& arguments) {
+    QProcess child;
+    child.setStandardOutputFile(QProcess::nullDevice());
+    const std::int64_t started = MonotonicNanoseconds();
+    child.start(program, arguments);
+    if (!child.waitForFinished(60000) || child.exitStatus() != QProcess::NormalExit || child.exitCode() != 0)
+        throw std::runtime_error(program.toStdString() + " failed");
+    return Milliseconds(MonotonicNanoseconds() - started);
 }
 
 // The times of one program's runs, in order from the shortest once all are in.
@@ -270,6 +338,13 @@ void PrintRatio(const TTimes& menu, const TTimes& bare) {
                 menu.Median() / bare.Median(), menu.Least() / bare.Least());
 }
 
+void SortAndPrint(std::vector<TTimes*> all) {
+    for (TTimes* times : all) {
+        std::sort(times->Runs.begin(), times->Runs.end());
+        PrintSummary(*times);
+    }
+}
+
 int FirstFrames(int argc, char* argv[], int runs) {
     QCoreApplication application(argc, argv);
     const QString self = QCoreApplication::applicationFilePath();
@@ -277,20 +352,110 @@ int FirstFrames(int argc, char* argv[], int runs) {
     TTimes bareQuits{"bare window that shows and quits", {}};
     TTimes menu{"menu's first frame", {}};
     TTimes editor{"editor's first frame", {}};
+    TTimes editorIndex{"editor's index in its tab", {}};
     // In turn, so a busy moment of the machine falls on all alike.
     for (int i = 0; i < runs; ++i) {
-        bare.Runs.push_back(TimeAfterStart(self, QStringLiteral("bare")));
-        bareQuits.Runs.push_back(TimeAfterStart(self, QStringLiteral("bare-quits")));
-        menu.Runs.push_back(TimeAfterStart(self, QStringLiteral("menu")));
-        editor.Runs.push_back(TimeAfterStart(self, QStringLiteral("editor")));
+        bare.Runs.push_back(TimesAfterStart(self, QStringLiteral("bare")).front());
+        bareQuits.Runs.push_back(TimesAfterStart(self, QStringLiteral("bare-quits")).front());
+        menu.Runs.push_back(TimesAfterStart(self, QStringLiteral("menu")).front());
+        const std::vector<double> editorTimes = TimesAfterStart(self, QStringLiteral("editor"));
+        editor.Runs.push_back(editorTimes.front());
+        editorIndex.Runs.push_back(editorTimes.back());
     }
-    for (TTimes* times : {&bare, &bareQuits, &menu, &editor}) {
-        std::sort(times->Runs.begin(), times->Runs.end());
-        PrintSummary(*times);
-    }
+    SortAndPrint({&bare, &bareQuits, &menu, &editor, &editorIndex});
     PrintRatio(menu, bareQuits);
     PrintRatio(menu, bare);
     PrintRatio(editor, menu);
+    PrintRatio(editorIndex, menu);
+    return 0;
+}
+
+// The column of the index's field `name` in the Indeks tab's table.
+int ColumnOf(const TIndexTableModel& rows, const QString& name) {
+    for (int column = 0; column < rows.columnCount(); ++column)
+        if (rows.headerData(column, Qt::Horizontal, Qt::DisplayRole).toString() == name) return column;
+    throw std::runtime_error("the index has no field " + name.toStdString());
+}
+
+// The Indeks tab's searches, each from the click or the Search() call to the
+// tab drawn with the rows found, against the same rows found and printed by
+// `covermenu --search` from its start to its end.
+int IndexTab(int argc, char* argv[], int runs, const QString& keyword, const QString& menuProgram) {
+    QApplication application(argc, argv);
+    TDiscDocument document(CurrentDirectory());
+    TEditorWindow window(document);
+    TIndexEditor& tab = window.IndexRecords();
+    window.Tabs().setCurrentWidget(&tab);
+    window.show();
+    tab.WaitForIndex();
+    QCoreApplication::processEvents();
+    QHeaderView& header = *tab.Table().horizontalHeader();
+    const int title = ColumnOf(tab.Model(), QStringLiteral("title"));
+    QLineEdit* keywordFilter = nullptr;
+    for (QLineEdit* filter : tab.findChildren<QLineEdit*>())
+        if (filter->accessibleName() == QStringLiteral("Naziv/Opis:")) keywordFilter = filter;
+    if (!keywordFilter) throw std::runtime_error("the tab has no keyword filter");
+    // The rows laid out at once, not on the view's timer, and drawn.
+    const auto shown = [&] {
+        tab.Table().doItemsLayout();
+        tab.repaint();
+    };
+    TTimes byTitle{"tab sorted by title", {}};
+    TTimes searchByTitle{"covermenu --search by title", {}};
+    TTimes keywordByTitle{"tab's keyword by title", {}};
+    TTimes searchKeyword{"covermenu --search keyword", {}};
+    std::size_t foundByKeyword = 0;
+    for (int i = 0; i < runs; ++i) {
+        byTitle.Runs.push_back(TimeOf([&] {
+            header.setSortIndicator(title, Qt::AscendingOrder);
+            shown();
+        }));
+        keywordFilter->setText(keyword);
+        keywordByTitle.Runs.push_back(TimeOf([&] {
+            tab.Search();
+            shown();
+        }));
+        foundByKeyword = static_cast<std::size_t>(tab.Model().rowCount());
+        keywordFilter->clear();
+        header.setSortIndicator(-1, Qt::AscendingOrder);
+        shown();
+        const QStringList byTitleArguments{QStringLiteral("--search"), QStringLiteral("--sort"),
+                                           QStringLiteral("title")};
+        searchByTitle.Runs.push_back(ProcessTime(menuProgram, byTitleArguments));
+        searchKeyword.Runs.push_back(ProcessTime(menuProgram, byTitleArguments + QStringList{keyword}));
+    }
+    std::printf("%d records, %zu with '%s':\n", tab.Model().rowCount(), foundByKeyword, qPrintable(keyword));
+    SortAndPrint({&byTitle, &searchByTitle, &keywordByTitle, &searchKeyword});
+    PrintRatio(byTitle, searchByTitle);
+    PrintRatio(keywordByTitle, searchKeyword);
+    return 0;
+}
+
+// The save of the index after one value of it changed, the value changed
+// back and forth so that every save writes the file, against cp of that file
+// to a new one beside it.
+int IndexSave(int argc, char* argv[], int runs) {
+    QApplication application(argc, argv);
+    TDiscDocument document(CurrentDirectory());
+    TEditorWindow window(document);
+    TIndexEditor& tab = window.IndexRecords();
+    tab.WaitForIndex();
+    TIndexTableModel& rows = tab.Model();
+    const QModelIndex changed = rows.index(0, ColumnOf(rows, QStringLiteral("title")));
+    TTimes save{"index save, one value changed", {}};
+    TTimes copy{"cp of index.tbl", {}};
+    const QString copied = QStringLiteral("index.tbl.copy");
+    for (int i = 0; i < runs; ++i) {
+        // Unlike the value before, whatever an earlier run left there.
+        const bool once = rows.data(changed, Qt::EditRole).toString() == QStringLiteral("Izmjena 1");
+        rows.setData(changed, once ? QStringLiteral("Izmjena 2") : QStringLiteral("Izmjena 1"), Qt::EditRole);
+        if (!document.IsModified()) throw std::runtime_error("the value was not changed");
+        save.Runs.push_back(TimeOf([&] { document.Save(); }));
+        copy.Runs.push_back(ProcessTime(QStringLiteral("cp"), {QStringLiteral("index.tbl"), copied}));
+        QFile::remove(copied);
+    }
+    SortAndPrint({&save, &copy});
+    PrintRatio(save, copy);
     return 0;
 }
 
@@ -308,12 +473,7 @@ int Scroller(int argc, char* argv[], const std::string& indexFile) {
     // with its redraw. A page is a few rows of a million, so the thumb stays
     // at the top, where a press would fall on it and do nothing.
     std::vector<double> times;
-    for (int i = 0; i < 400; ++i) {
-        QElapsedTimer timer;
-        timer.start();
-        presenter.ScrollerClick(300);
-        times.push_back(static_cast<double>(timer.nsecsElapsed()) / 1e6);
-    }
+    for (int i = 0; i < 400; ++i) times.push_back(TimeOf([&] { presenter.ScrollerClick(300); }));
     std::sort(times.begin(), times.end());
     double sum = 0;
     for (double time : times) sum += time;
@@ -332,12 +492,18 @@ int main(int argc, char* argv[]) {
     if (command == "bare-quits") return Bare(argc, argv, TAtFirstFrame::Quit);
     if (command == "menu") return Menu(argc, argv, TAtFirstFrame::PrintTimeAndLeave);
     if (command == "menu-with-index") return Menu(argc, argv, TAtFirstFrame::QuitOnceEverythingIsRead);
-    if (command == "editor") return Editor(argc, argv);
+    if (command == "editor") return Editor(argc, argv, TOnceIndexIsIn::PrintTimeAndLeave);
+    if (command == "editor-with-index") return Editor(argc, argv, TOnceIndexIsIn::Quit);
     if (command == "save" && argc == 3) return Save(argc, argv, std::atoi(argv[2]));
+    if (command == "index-tab" && argc == 5)
+        return IndexTab(argc, argv, std::atoi(argv[2]), QString::fromLocal8Bit(argv[3]),
+                        QString::fromLocal8Bit(argv[4]));
+    if (command == "index-save" && argc == 3) return IndexSave(argc, argv, std::atoi(argv[2]));
     if (command == "scroller" && argc == 3) return Scroller(argc, argv, argv[2]);
     if (command == "first-frames" && argc == 3) return FirstFrames(argc, argv, std::atoi(argv[2]));
     std::fprintf(stderr,
                  "usage: bench_startup make-disc DIR INDEX-FILE | bare | bare-quits | menu | menu-with-index | "
-                 "editor | first-frames RUNS | save RUNS | scroller INDEX-FILE\n");
+                 "editor | editor-with-index | first-frames RUNS | save RUNS | index-tab RUNS KEYWORD COVERMENU | "
+                 "index-save RUNS | scroller INDEX-FILE\n");
     return 2;
 }
