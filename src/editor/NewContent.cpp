@@ -12,7 +12,8 @@
 
 namespace {
 
-// Writes reach the file in pieces of this size: a table is written a line at a time.
+// Small writes gather into pieces of this size before they reach the file: a
+// table is written a line at a time.
 constexpr std::size_t kPieceSize = 1 << 16;
 
 }  // namespace
@@ -37,22 +38,33 @@ qint64 TNewContent::readData(char*, qint64) { return -1; }
 
 qint64 TNewContent::writeData(const char* data, qint64 size) {
     if (Error != 0) return -1;
+    const std::string_view bytes(data, static_cast<std::size_t>(size));
     Hash.addData(QByteArrayView(data, size));
     Size += size;
-    Pending.append(data, static_cast<std::size_t>(size));
-    if (Pending.size() >= kPieceSize) Drain();
+    // A large write, such as the unchanged runs of an index, goes straight to
+    // the file: gathered first, it would cost a copy and memory of its size.
+    if (Pending.size() + bytes.size() < kPieceSize) {
+        Pending += bytes;
+    } else {
+        Drain();
+        WriteOut(bytes);
+    }
     return Error != 0 ? -1 : size;
 }
 
-void TNewContent::Drain() {
+void TNewContent::WriteOut(std::string_view bytes) {
     std::size_t done = 0;
-    while (done < Pending.size() && Error == 0) {
-        const ssize_t count = ::write(Descriptor, Pending.data() + done, Pending.size() - done);
+    while (done < bytes.size() && Error == 0) {
+        const ssize_t count = ::write(Descriptor, bytes.data() + done, bytes.size() - done);
         if (count >= 0)
             done += static_cast<std::size_t>(count);
         else if (errno != EINTR)
             Error = errno;
     }
+}
+
+void TNewContent::Drain() {
+    WriteOut(Pending);
     Pending.clear();
 }
 

@@ -3,6 +3,7 @@
 #include <QCryptographicHash>
 #include <QIODevice>
 #include <string>
+#include <string_view>
 
 #include "editor/SaveJournal.h"
 
@@ -27,6 +28,7 @@ protected:
     qint64 writeData(const char* data, qint64 size) override;
 
 private:
+    void WriteOut(std::string_view bytes);
     void Drain();
 
     std::string FileName;

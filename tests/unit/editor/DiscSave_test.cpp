@@ -141,6 +141,30 @@ TEST(DiscSaveTest, KeepsTheReplacedFilesPermissions) {
     EXPECT_EQ(status.st_mode & 07777, 0640u);
 }
 
+// Lines and long runs mixed, as the index's writer hands them over: a run as
+// long as a piece of the file's writes or longer is not gathered with the
+// lines around it, and must still land in its place and in the print that the
+// recovery checks.
+TEST(DiscSaveTest, KeepsWritesOfEverySizeInTheirOrderAndInTheirPrint) {
+    const TDiscFolder disc;
+    std::vector<std::string> pieces;
+    for (const int size : {12, 70'000, 7, 65'536, 65'535, 1, 300'000, 3})
+        pieces.emplace_back(static_cast<std::size_t>(size), static_cast<char>('a' + pieces.size()));
+    std::string whole;
+    for (const std::string& piece : pieces) whole += piece;
+    const auto write = [&](QIODevice& device) {
+        for (const std::string& piece : pieces) device.write(piece.data(), std::ssize(piece));
+    };
+    const TSaveStepHook stopBeforeReplace = [](TSaveStep step, const std::string&) {
+        if (step == TSaveStep::Replace) throw TStopped();
+    };
+    EXPECT_THROW(SaveDiscFiles(disc.Path(), {{"index.tbl", write, {}}}, false, stopBeforeReplace), TStopped);
+    EXPECT_EQ(RecoverInterruptedSave(disc.Path()), TRecovery::Finished);
+    TFiles saved = disc.Old;
+    saved["index.tbl"] = whole;
+    EXPECT_EQ(disc.Files(), saved);
+}
+
 class DiscSaveStopTest : public ::testing::TestWithParam<TStop> {};
 
 TEST_P(DiscSaveStopTest, StoppedThereLeavesTheDiscWhollyOldOrWhollyNewAfterRecovery) {
