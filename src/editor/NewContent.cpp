@@ -39,8 +39,7 @@ qint64 TNewContent::readData(char*, qint64) { return -1; }
 qint64 TNewContent::writeData(const char* data, qint64 size) {
     if (Error != 0) return -1;
     const std::string_view bytes(data, static_cast<std::size_t>(size));
-    Hash.addData(QByteArrayView(data, size));
-    Size += size;
+    Print.Add(bytes);
     // A large write, such as the unchanged runs of an index, goes straight to
     // the file: gathered first, it would cost a copy and memory of its size.
     if (Pending.size() + bytes.size() < kPieceSize) {
@@ -74,5 +73,5 @@ TContentPrint TNewContent::Finish() {
     if (Error == 0 && fsync(Descriptor) != 0) Error = errno;
     if (::close(std::exchange(Descriptor, -1)) != 0 && Error == 0) Error = errno;
     if (Error != 0) throw ESaveError(FileName, Error);
-    return {Size, Hash.result().toHex()};
+    return Print;
 }

@@ -196,13 +196,40 @@ TEST_P(DiscSaveStopTest, KilledThereLeavesTheDiscWhollyOldOrWhollyNewAfterRecove
 INSTANTIATE_TEST_SUITE_P(Steps, DiscSaveStopTest, ::testing::ValuesIn(kStops),
                          [](const auto& test) { return std::string(test.param.Label); });
 
-TEST(DiscSaveRecoveryTest, RollsBackAJournalWhoseNewContentIsDamagedBeforeAnyReplace) {
+// What may become of a new content between its save's cut and the recovery.
+struct TDamage {
+    const char* Label;
+    std::function<std::string(std::string)> Damage;
+};
+
+const TDamage kDamages[] = {
+    {"Replaced", [](const std::string&) { return std::string("cut"); }},
+    {"CutShort", [](const std::string& bytes) { return bytes.substr(0, bytes.size() - 1); }},
+    {"OneBitFlipped",
+     [](std::string bytes) {
+         bytes[bytes.size() / 2] ^= 1;
+         return bytes;
+     }},
+    {"TwoBytesTraded",
+     [](std::string bytes) {
+         std::swap(bytes[10], bytes.back());
+         return bytes;
+     }},
+};
+
+class DiscSaveDamageTest : public ::testing::TestWithParam<TDamage> {};
+
+TEST_P(DiscSaveDamageTest, RollsBackAJournalWhoseNewContentIsDamagedBeforeAnyReplace) {
     const TDiscFolder disc;
     SaveStoppedAt(disc, kStops[3]);  // before the first replace
-    disc.Dir.Write(NewContentName("3.img"), "cut");
+    const std::string name = NewContentName("banners.tbl");
+    disc.Dir.Write(name, GetParam().Damage(disc.Files().at(name)));
     EXPECT_EQ(RecoverInterruptedSave(disc.Path()), TRecovery::RolledBack);
     EXPECT_EQ(disc.Files(), disc.Old);
 }
+
+INSTANTIATE_TEST_SUITE_P(Damages, DiscSaveDamageTest, ::testing::ValuesIn(kDamages),
+                         [](const auto& test) { return std::string(test.param.Label); });
 
 TEST(DiscSaveRecoveryTest, RefusesAJournalWhoseNewContentIsDamagedAfterAReplaceAndKeepsIt) {
     const TDiscFolder disc;
@@ -214,13 +241,21 @@ TEST(DiscSaveRecoveryTest, RefusesAJournalWhoseNewContentIsDamagedAfterAReplaceA
     EXPECT_TRUE(disc.Files().contains(kSaveJournalName));
 }
 
-TEST(DiscSaveRecoveryTest, RefusesAJournalItCannotRead) {
-    const TDiscFolder disc;
-    disc.Dir.Write(kSaveJournalName, "replace banners.tbl\n");
-    EXPECT_TRUE(SaveErrorOf([&] {
-                    RecoverInterruptedSave(disc.Path());
-                }).startsWith(QStringLiteral("Cannot save covermenu-save.journal: ")));
-    EXPECT_EQ(disc.Files().size(), disc.Old.size() + 1);
+TEST(DiscSaveRecoveryTest, RefusesAJournalItCannotReadAndLeavesEveryFile) {
+    // An older version's journal printed its new contents otherwise.
+    const std::string older =
+        "covermenu save journal 1\nreplace 18 " + std::string(64, 'a') + " banners.tbl\n";
+    for (const std::string& journal : {std::string("replace banners.tbl\n"), older}) {
+        const TDiscFolder disc;
+        disc.Dir.Write(kSaveJournalName, journal);
+        disc.Dir.Write(NewContentName("banners.tbl"), disc.New.at("banners.tbl"));
+        const TFiles before = disc.Files();
+        EXPECT_TRUE(SaveErrorOf([&] {
+                        RecoverInterruptedSave(disc.Path());
+                    }).startsWith(QStringLiteral("Cannot save covermenu-save.journal: ")))
+            << journal;
+        EXPECT_EQ(disc.Files(), before) << journal;
+    }
 }
 
 TEST(DiscSaveRecoveryTest, FindsNothingInAFolderStillToBeMade) {
