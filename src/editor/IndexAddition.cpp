@@ -26,30 +26,6 @@ bool EndsWithTabLine(std::string_view bytes) {
     return false;
 }
 
-// Writes runs of neighbouring records in one piece: a million small writes
-// cost far more than the bytes they carry.
-class TRunWriter {
-public:
-    explicit TRunWriter(QIODevice& out) : Out(out) {}
-    ~TRunWriter() { Flush(); }
-    void Add(std::string_view bytes) {
-        if (Run.data() + Run.size() != bytes.data()) {
-            Flush();
-            Run = bytes;
-        } else {
-            Run = {Run.data(), Run.size() + bytes.size()};
-        }
-    }
-    void Flush() {
-        if (!Run.empty()) Out.write(Run.data(), static_cast<qint64>(Run.size()));
-        Run = {};
-    }
-
-private:
-    QIODevice& Out;
-    std::string_view Run;
-};
-
 }  // namespace
 
 const std::vector<std::string>& TIndexWithDisc::FilledFields() {
@@ -63,7 +39,8 @@ TIndexWithDisc::TIndexWithDisc(const TDiscIndex& index, const TDisc& disc, const
     for (const std::string& field : FilledFields())
         if (index.FieldIndex(field) < 0)
             throw Exception("the index has no field \"" + field + "\", which a disc's records fill");
-    for (int row = 0; row < index.RowCount(); ++row) RemovedCount += OfTheDisc(row) ? 1 : 0;
+    for (int row = 0; row < index.RowCount(); ++row)
+        if (OfTheDisc(row)) DiscRows.push_back(row);
 
     // A program's values are taken by their place in its record, as the menu takes them.
     const TStringList& names = index.FieldNames();
@@ -91,51 +68,47 @@ TIndexWithDisc::TIndexWithDisc(const TDiscIndex& index, const TDisc& disc, const
 
 bool TIndexWithDisc::OfTheDisc(int row) const { return Index.Value(row, NumberField) == Number; }
 
+// The bytes between the disc's old records go out as they are, in one write
+// each: a write for each of a million records would cost far more than the
+// bytes they carry.
 void TIndexWithDisc::Write(QIODevice& out) const {
+    const auto put = [&out](std::string_view bytes) {
+        out.write(bytes.data(), static_cast<qint64>(bytes.size()));
+    };
     const std::string_view header = Index.HeaderBytes();
     const TLineEnd lineEnd = LineEndOf(header);
-    bool added = false;
-    const auto addRecords = [&] {
-        std::string block;
-        for (const auto& record : Records) block += BlockBytes(record, lineEnd);
-        out.write(block.data(), static_cast<qint64>(block.size()));
-        added = true;
-    };
+    std::string added;
+    for (const auto& record : Records) added += BlockBytes(record, lineEnd);
     const int rows = Index.RowCount();
-    // A header or last record that the file ends without closing is closed
-    // before anything follows it, or the next record would run into it.
-    const auto closed = [&](std::string_view bytes, const std::vector<std::string>& lines) {
-        return EndsWithTabLine(bytes) ? std::string(bytes) : BlockBytes(lines, lineEnd);
-    };
-    if (rows == 0) {
-        const std::string bytes = Records.empty() ? std::string(header) : closed(header, Index.FieldNames().Lines());
-        out.write(bytes.data(), static_cast<qint64>(bytes.size()));
-    } else {
-        TRunWriter runs(out);
-        runs.Add(header);
-        for (int row = 0; row < rows; ++row) {
-            if (OfTheDisc(row)) {
-                if (!added) {
-                    runs.Flush();
-                    addRecords();
-                }
-                continue;
-            }
+    // The last block, the header when there are no records, ends the data.
+    const std::string_view last = rows == 0 ? header : Index.RowBytes(rows - 1);
+    const char* const end = last.data() + last.size();
+    if (!DiscRows.empty()) {
+        const char* from = header.data();
+        for (const int row : DiscRows) {
             const std::string_view bytes = Index.RowBytes(row);
-            if (row + 1 < rows || (added || Records.empty())) {
-                runs.Add(bytes);
-                continue;
-            }
-            runs.Flush();
-            std::vector<std::string> values(static_cast<std::size_t>(Index.ValueCount(row)));
-            for (std::size_t i = 0; i < values.size(); ++i) values[i] = std::string(Index.Value(row, static_cast<int>(i)));
-            const std::string last = closed(bytes, values);
-            out.write(last.data(), static_cast<qint64>(last.size()));
+            put(std::string_view(from, bytes.data()));
+            if (row == DiscRows.front()) put(added);
+            from = bytes.data() + bytes.size();
         }
+        put(std::string_view(from, end));
+    } else if (added.empty() || EndsWithTabLine(last)) {
+        put(std::string_view(header.data(), end));
+        put(added);
+    } else {
+        // A block that the file ends without closing is closed before the new
+        // records follow it, or the first of them would run into it.
+        put(std::string_view(header.data(), last.data()));
+        std::vector<std::string> values;
+        if (rows == 0)
+            values = Index.FieldNames().Lines();
+        else
+            for (int field = 0; field < Index.ValueCount(rows - 1); ++field)
+                values.emplace_back(Index.Value(rows - 1, field));
+        put(BlockBytes(values, lineEnd));
+        put(added);
     }
-    if (!added && !Records.empty()) addRecords();
-    const std::string_view unread = Index.UnreadBytes();
-    out.write(unread.data(), static_cast<qint64>(unread.size()));
+    put(Index.UnreadBytes());
 }
 
 int TIndexWithDisc::NextNumber(const TDiscIndex& index) {

@@ -22,7 +22,7 @@ public:
     // header lacks. `index` must outlive this.
     TIndexWithDisc(const TDiscIndex& index, const TDisc& disc, const std::string& number);
 
-    int Removed() const { return RemovedCount; }
+    int Removed() const { return static_cast<int>(DiscRows.size()); }
     int Added() const { return static_cast<int>(Records.size()); }
     // The whole new index, in the form its file has.
     void Write(QIODevice& out) const;
@@ -36,6 +36,6 @@ private:
     const TDiscIndex& Index;
     std::string Number;
     int NumberField = -1;
-    int RemovedCount = 0;
+    std::vector<int> DiscRows;  // the disc's old records, in their order
     std::vector<std::vector<std::string>> Records;
 };

@@ -65,6 +65,10 @@ TEST(IndexAdditionTest, TheDiscsOldRecordsGiveWayToItsProgramsAndTheOthersStayAs
         {"its old records go, its new ones stand where the first stood",
          TableBytes(kIndexFields, {other, old, other, old}), TableBytes(kIndexFields, {other}) + blocks(added) +
          BlockBytes(other), 2},
+        {"its old records at the end go as well", TableBytes(kIndexFields, {other, old, old}),
+         TableBytes(kIndexFields, {other}) + blocks(added), 2},
+        {"an unclosed last record of its own goes", TableBytes(kIndexFields, {other}) + "36\r\nIgre",
+         TableBytes(kIndexFields, {other}) + blocks(added), 1},
         {"an index of no records", TableBytes(kIndexFields, {}), TableBytes(kIndexFields, added), 0},
         // The last record lacks its closing tab line: it gets one before the new records follow.
         {"an unclosed last record", TableBytes(kIndexFields, {}) + "12\r\nAlati",
