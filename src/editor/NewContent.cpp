@@ -16,6 +16,11 @@ namespace {
 // table is written a line at a time.
 constexpr std::size_t kPieceSize = 1 << 16;
 
+// Each time this much more is written, the disk is set to work on it: the
+// sync at the end then waits for the last of it, not for the whole file, which
+// for a 100 MB index took longer than writing it.
+constexpr std::size_t kWritebackBlock = std::size_t{4} << 20;
+
 }  // namespace
 
 TNewContent::TNewContent(const TSaveFolder& folder, std::string fileName)
@@ -38,15 +43,22 @@ qint64 TNewContent::readData(char*, qint64) { return -1; }
 
 qint64 TNewContent::writeData(const char* data, qint64 size) {
     if (Error != 0) return -1;
-    const std::string_view bytes(data, static_cast<std::size_t>(size));
-    Print.Add(bytes);
+    std::string_view bytes(data, static_cast<std::size_t>(size));
+    if (Pending.size() + bytes.size() < kPieceSize) {
+        Print.Add(bytes);
+        Pending += bytes;
+        return size;
+    }
+    Drain();
     // A large write, such as the unchanged runs of an index, goes straight to
     // the file: gathered first, it would cost a copy and memory of its size.
-    if (Pending.size() + bytes.size() < kPieceSize) {
-        Pending += bytes;
-    } else {
-        Drain();
-        WriteOut(bytes);
+    // Each block of it is printed just before it is written, while the
+    // processor's cache still holds it.
+    while (!bytes.empty() && Error == 0) {
+        const std::string_view block = bytes.substr(0, kWritebackBlock);
+        Print.Add(block);
+        WriteOut(block);
+        bytes.remove_prefix(block.size());
     }
     return Error != 0 ? -1 : size;
 }
@@ -60,6 +72,13 @@ void TNewContent::WriteOut(std::string_view bytes) {
         else if (errno != EINTR)
             Error = errno;
     }
+    Unstarted += done;
+    if (Unstarted < kWritebackBlock) return;
+#if defined(SYNC_FILE_RANGE_WRITE)
+    // Only a start: a failure to write is met, and told, by the sync in Finish.
+    sync_file_range(Descriptor, 0, 0, SYNC_FILE_RANGE_WRITE);
+#endif
+    Unstarted = 0;
 }
 
 void TNewContent::Drain() {

@@ -34,5 +34,6 @@ private:
     int Descriptor;
     std::string Pending;
     TContentPrint Print;
+    std::size_t Unstarted = 0;  // bytes written since the disk was last set to work
     int Error = 0;
 };

@@ -143,26 +143,33 @@ TEST(DiscSaveTest, KeepsTheReplacedFilesPermissions) {
 
 // Lines and long runs mixed, as the index's writer hands them over: a run as
 // long as a piece of the file's writes or longer is not gathered with the
-// lines around it, and must still land in its place and in the print that the
-// recovery checks.
+// lines around it, and a run of megabytes reaches the file in blocks. Each must
+// still land in its place and in the print that the recovery checks.
 TEST(DiscSaveTest, KeepsWritesOfEverySizeInTheirOrderAndInTheirPrint) {
     const TDiscFolder disc;
-    std::vector<std::string> pieces;
-    for (const int size : {12, 70'000, 7, 65'536, 65'535, 1, 300'000, 3})
-        pieces.emplace_back(static_cast<std::size_t>(size), static_cast<char>('a' + pieces.size()));
+    const std::size_t sizes[] = {12, 70'000, 7, 65'536, 65'535, 1, 9'000'000, 3};
     std::string whole;
-    for (const std::string& piece : pieces) whole += piece;
+    for (const std::size_t size : sizes) whole.resize(whole.size() + size);
+    // A pattern of a length no block size is a multiple of: a block out of its place shows.
+    for (std::size_t at = 0; at < whole.size(); ++at) whole[at] = static_cast<char>('a' + at % 23);
     const auto write = [&](QIODevice& device) {
-        for (const std::string& piece : pieces) device.write(piece.data(), std::ssize(piece));
+        std::size_t at = 0;
+        for (const std::size_t size : sizes) {
+            device.write(whole.data() + at, static_cast<qint64>(size));
+            at += size;
+        }
     };
     const TSaveStepHook stopBeforeReplace = [](TSaveStep step, const std::string&) {
         if (step == TSaveStep::Replace) throw TStopped();
     };
     EXPECT_THROW(SaveDiscFiles(disc.Path(), {{"index.tbl", write, {}}}, false, stopBeforeReplace), TStopped);
     EXPECT_EQ(RecoverInterruptedSave(disc.Path()), TRecovery::Finished);
-    TFiles saved = disc.Old;
-    saved["index.tbl"] = whole;
-    EXPECT_EQ(disc.Files(), saved);
+    TFiles files = disc.Files();
+    // Compared whole, not shown: the file is megabytes long.
+    EXPECT_TRUE(files["index.tbl"] == whole)
+        << files["index.tbl"].size() << " bytes saved of " << whole.size();
+    files.erase("index.tbl");
+    EXPECT_EQ(files, disc.Old);
 }
 
 class DiscSaveStopTest : public ::testing::TestWithParam<TStop> {};
