@@ -1,17 +1,17 @@
 #pragma once
 
-#include <QCryptographicHash>
 #include <QIODevice>
 #include <string>
+#include <string_view>
 
 #include "editor/SaveJournal.h"
 
 class TSaveFolder;
 
 // The new content of one file, written to its temporary file beside it and
-// kept out of the file's place until the journal names it. It counts and
-// hashes what it writes, so that the journal can tell a complete temporary
-// file from a cut or damaged one. A failed write is remembered and thrown by
+// kept out of the file's place until the journal names it. It takes the print
+// of what it writes, so that the journal can tell a complete temporary file
+// from a cut or damaged one. A failed write is remembered and thrown by
 // Finish: a writer need not check what each write returns.
 class TNewContent : public QIODevice {
 public:
@@ -27,12 +27,13 @@ protected:
     qint64 writeData(const char* data, qint64 size) override;
 
 private:
+    void WriteOut(std::string_view bytes);
     void Drain();
 
     std::string FileName;
     int Descriptor;
     std::string Pending;
-    QCryptographicHash Hash{QCryptographicHash::Sha256};
-    qint64 Size = 0;
+    TContentPrint Print;
+    std::size_t Unstarted = 0;  // bytes written since the disk was last set to work
     int Error = 0;
 };

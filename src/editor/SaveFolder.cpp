@@ -4,7 +4,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <cerrno>
@@ -74,14 +73,9 @@ std::optional<std::string> TSaveFolder::Read(const std::string& name) const {
 }
 
 std::optional<TContentPrint> TSaveFolder::PrintOf(const std::string& name) const {
-    QCryptographicHash hash(QCryptographicHash::Sha256);
-    qint64 size = 0;
-    const bool present = ReadEach(name, [&](std::string_view piece) {
-        hash.addData(QByteArrayView(piece.data(), static_cast<qsizetype>(piece.size())));
-        size += static_cast<qint64>(piece.size());
-    });
-    if (!present) return std::nullopt;
-    return TContentPrint{size, hash.result().toHex()};
+    TContentPrint print;
+    if (!ReadEach(name, [&](std::string_view piece) { print.Add(piece); })) return std::nullopt;
+    return print;
 }
 
 std::vector<std::string> TSaveFolder::NewContentNames() const {

@@ -1,9 +1,9 @@
 #pragma once
 
-#include <QByteArray>
 #include <QtGlobal>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // The journal of a save of several files: written, complete and on the disk,
@@ -18,10 +18,12 @@ inline constexpr char kSaveJournalName[] = "covermenu-save.journal";
 std::string NewContentName(const std::string& fileName);
 bool IsNewContentName(const std::string& fileName);
 
-// Enough of a file's content to tell it whole from cut short or damaged.
+// Enough of a file's content to tell it whole from cut short or damaged: its
+// size and its CRC-32, taken piece by piece as the content passes.
 struct TContentPrint {
     qint64 Size = 0;
-    QByteArray Sha256;  // in hexadecimal
+    quint32 Crc32 = 0;
+    void Add(std::string_view bytes);
     bool operator==(const TContentPrint&) const = default;
 };
 

@@ -302,7 +302,7 @@ const BrokenDisc kBrokenDiscs[] = {
      ".: 2 errors, 3 warnings\n",
      2},
     {"InterruptedSave",
-     [](TDisc& d) { d.Written = {{kSaveJournalName, "covermenu save journal 1\nremove 2.img\n"}}; },
+     [](TDisc& d) { d.Written = {{kSaveJournalName, "covermenu save journal 2\nremove 2.img\n"}}; },
      "covermenu-save.journal: warning: a save of the editor was cut short, so some files may be old and "
      "others new: `covermenu --edit` on this folder finishes it\n.: 0 errors, 1 warning\n",
      1},

@@ -141,6 +141,37 @@ TEST(DiscSaveTest, KeepsTheReplacedFilesPermissions) {
     EXPECT_EQ(status.st_mode & 07777, 0640u);
 }
 
+// Lines and long runs mixed, as the index's writer hands them over: a run as
+// long as a piece of the file's writes or longer is not gathered with the
+// lines around it, and a run of megabytes reaches the file in blocks. Each must
+// still land in its place and in the print that the recovery checks.
+TEST(DiscSaveTest, KeepsWritesOfEverySizeInTheirOrderAndInTheirPrint) {
+    const TDiscFolder disc;
+    const std::size_t sizes[] = {12, 70'000, 7, 65'536, 65'535, 1, 9'000'000, 3};
+    std::string whole;
+    for (const std::size_t size : sizes) whole.resize(whole.size() + size);
+    // A pattern of a length no block size is a multiple of: a block out of its place shows.
+    for (std::size_t at = 0; at < whole.size(); ++at) whole[at] = static_cast<char>('a' + at % 23);
+    const auto write = [&](QIODevice& device) {
+        std::size_t at = 0;
+        for (const std::size_t size : sizes) {
+            device.write(whole.data() + at, static_cast<qint64>(size));
+            at += size;
+        }
+    };
+    const TSaveStepHook stopBeforeReplace = [](TSaveStep step, const std::string&) {
+        if (step == TSaveStep::Replace) throw TStopped();
+    };
+    EXPECT_THROW(SaveDiscFiles(disc.Path(), {{"index.tbl", write, {}}}, false, stopBeforeReplace), TStopped);
+    EXPECT_EQ(RecoverInterruptedSave(disc.Path()), TRecovery::Finished);
+    TFiles files = disc.Files();
+    // Compared whole, not shown: the file is megabytes long.
+    EXPECT_TRUE(files["index.tbl"] == whole)
+        << files["index.tbl"].size() << " bytes saved of " << whole.size();
+    files.erase("index.tbl");
+    EXPECT_EQ(files, disc.Old);
+}
+
 class DiscSaveStopTest : public ::testing::TestWithParam<TStop> {};
 
 TEST_P(DiscSaveStopTest, StoppedThereLeavesTheDiscWhollyOldOrWhollyNewAfterRecovery) {
@@ -172,13 +203,40 @@ TEST_P(DiscSaveStopTest, KilledThereLeavesTheDiscWhollyOldOrWhollyNewAfterRecove
 INSTANTIATE_TEST_SUITE_P(Steps, DiscSaveStopTest, ::testing::ValuesIn(kStops),
                          [](const auto& test) { return std::string(test.param.Label); });
 
-TEST(DiscSaveRecoveryTest, RollsBackAJournalWhoseNewContentIsDamagedBeforeAnyReplace) {
+// What may become of a new content between its save's cut and the recovery.
+struct TDamage {
+    const char* Label;
+    std::function<std::string(std::string)> Damage;
+};
+
+const TDamage kDamages[] = {
+    {"Replaced", [](const std::string&) { return std::string("cut"); }},
+    {"CutShort", [](const std::string& bytes) { return bytes.substr(0, bytes.size() - 1); }},
+    {"OneBitFlipped",
+     [](std::string bytes) {
+         bytes[bytes.size() / 2] ^= 1;
+         return bytes;
+     }},
+    {"TwoBytesTraded",
+     [](std::string bytes) {
+         std::swap(bytes[10], bytes.back());
+         return bytes;
+     }},
+};
+
+class DiscSaveDamageTest : public ::testing::TestWithParam<TDamage> {};
+
+TEST_P(DiscSaveDamageTest, RollsBackAJournalWhoseNewContentIsDamagedBeforeAnyReplace) {
     const TDiscFolder disc;
     SaveStoppedAt(disc, kStops[3]);  // before the first replace
-    disc.Dir.Write(NewContentName("3.img"), "cut");
+    const std::string name = NewContentName("banners.tbl");
+    disc.Dir.Write(name, GetParam().Damage(disc.Files().at(name)));
     EXPECT_EQ(RecoverInterruptedSave(disc.Path()), TRecovery::RolledBack);
     EXPECT_EQ(disc.Files(), disc.Old);
 }
+
+INSTANTIATE_TEST_SUITE_P(Damages, DiscSaveDamageTest, ::testing::ValuesIn(kDamages),
+                         [](const auto& test) { return std::string(test.param.Label); });
 
 TEST(DiscSaveRecoveryTest, RefusesAJournalWhoseNewContentIsDamagedAfterAReplaceAndKeepsIt) {
     const TDiscFolder disc;
@@ -190,13 +248,21 @@ TEST(DiscSaveRecoveryTest, RefusesAJournalWhoseNewContentIsDamagedAfterAReplaceA
     EXPECT_TRUE(disc.Files().contains(kSaveJournalName));
 }
 
-TEST(DiscSaveRecoveryTest, RefusesAJournalItCannotRead) {
-    const TDiscFolder disc;
-    disc.Dir.Write(kSaveJournalName, "replace banners.tbl\n");
-    EXPECT_TRUE(SaveErrorOf([&] {
-                    RecoverInterruptedSave(disc.Path());
-                }).startsWith(QStringLiteral("Cannot save covermenu-save.journal: ")));
-    EXPECT_EQ(disc.Files().size(), disc.Old.size() + 1);
+TEST(DiscSaveRecoveryTest, RefusesAJournalItCannotReadAndLeavesEveryFile) {
+    // An older version's journal printed its new contents otherwise.
+    const std::string older =
+        "covermenu save journal 1\nreplace 18 " + std::string(64, 'a') + " banners.tbl\n";
+    for (const std::string& journal : {std::string("replace banners.tbl\n"), older}) {
+        const TDiscFolder disc;
+        disc.Dir.Write(kSaveJournalName, journal);
+        disc.Dir.Write(NewContentName("banners.tbl"), disc.New.at("banners.tbl"));
+        const TFiles before = disc.Files();
+        EXPECT_TRUE(SaveErrorOf([&] {
+                        RecoverInterruptedSave(disc.Path());
+                    }).startsWith(QStringLiteral("Cannot save covermenu-save.journal: ")))
+            << journal;
+        EXPECT_EQ(disc.Files(), before) << journal;
+    }
 }
 
 TEST(DiscSaveRecoveryTest, FindsNothingInAFolderStillToBeMade) {

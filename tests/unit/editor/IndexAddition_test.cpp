@@ -64,6 +64,10 @@ TEST(IndexAdditionTest, TheDiscsOldRecordsGiveWayToItsProgramsAndTheOthersStayAs
         {"its old records go, its new ones stand where the first stood",
          TableBytes(kIndexFields, {other, old, other, old}), TableBytes(kIndexFields, {other}) + blocks(added) +
          BlockBytes(other), 2},
+        {"its old records at the end go as well", TableBytes(kIndexFields, {other, old, old}),
+         TableBytes(kIndexFields, {other}) + blocks(added), 2},
+        {"an unclosed last record of its own goes", TableBytes(kIndexFields, {other}) + "36\r\nIgre",
+         TableBytes(kIndexFields, {other}) + blocks(added), 1},
         {"an index of no records", TableBytes(kIndexFields, {}), TableBytes(kIndexFields, added), 0},
         {"an index whose header the file does not close", "cd\r\ncategory\r\ntitle\r\nvendor\r\ndescription\r\nprice\r\n"
          "demo\r\nshareware\r\nfreeware\r\nostalo", TableBytes(kIndexFields, added), 0},
