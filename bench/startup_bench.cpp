@@ -395,8 +395,9 @@ int IndexTab(int argc, char* argv[], int runs, const QString& keyword, const QSt
     for (QLineEdit* filter : tab.findChildren<QLineEdit*>())
         if (filter->accessibleName() == QStringLiteral("Naziv/Opis:")) keywordFilter = filter;
     if (!keywordFilter) throw std::runtime_error("the tab has no keyword filter");
-    // The rows laid out at once, not on the view's timer, and drawn.
+    // The rows found, laid out at once, not on the view's timer, and drawn.
     const auto shown = [&] {
+        tab.WaitForSearch();
         tab.Table().doItemsLayout();
         tab.repaint();
     };

@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QUndoCommand>
+#include <algorithm>
 
 #include "editor/DiscLayout.h"
 #include "toolkit/Errors.h"
@@ -83,7 +84,7 @@ std::vector<TFileChange> TDiscDocument::Changes() const {
 }
 
 void TDiscDocument::Save(bool overwrite) {
-    const std::vector<TFileChange> changes = Changes();
+    std::vector<TFileChange> changes = Changes();
     // Pictures not looked at yet are read from their files when needed: any
     // version an undo can bring back must have them before this save
     // replaces those files.
@@ -92,7 +93,14 @@ void TDiscDocument::Save(bool overwrite) {
     ReadPicturesFrom(Current, replaced);
     for (int i = 0; i < Edits.count(); ++i)
         static_cast<const TEditCommand*>(Edits.command(i))->ReadPicturesFrom(replaced);
-    SaveDiscFiles(PathOf(Directory), changes, overwrite);
+    // A file linked in from elsewhere, as an index several discs share, is
+    // changed where it lies, after the disc's own files.
+    const auto linked = std::stable_partition(changes.begin(), changes.end(), [this](const TFileChange& change) {
+        return !change.Write || !QFileInfo(PathOf(Directory + change.Name)).isSymLink();
+    });
+    SaveDiscFiles(PathOf(Directory), {changes.begin(), linked}, overwrite);
+    for (auto change = linked; change != changes.end(); ++change)
+        SaveWhereItLies(PathOf(Directory + change->Name), *change, overwrite);
     for (const TFileChange& change : changes) Stamps[change.Name] = StampOf(PathOf(Directory + change.Name));
     Remember(Current);
     const bool wasModified = IsModified();

@@ -196,6 +196,13 @@ void SaveDiscFiles(const QString& folderPath, const std::vector<TFileChange>& ch
     CarryOut(folder, steps, hook);
 }
 
+void SaveWhereItLies(const QString& path, TFileChange change, bool force) {
+    const QString canonical = QFileInfo(path).canonicalFilePath();
+    const QFileInfo target(canonical.isEmpty() ? path : canonical);
+    change.Name = QFile::encodeName(target.fileName()).toStdString();
+    SaveDiscFiles(target.absolutePath(), {std::move(change)}, force);
+}
+
 TRecovery RecoverInterruptedSave(const QString& folderPath) {
     // A folder still to be made holds no save.
     if (!QFileInfo::exists(folderPath)) return TRecovery::Nothing;

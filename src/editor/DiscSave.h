@@ -80,6 +80,11 @@ using TSaveStepHook = std::function<void(TSaveStep step, const std::string& name
 void SaveDiscFiles(const QString& folder, const std::vector<TFileChange>& changes, bool force = false,
                    const TSaveStepHook& beforeStep = {});
 
+// Saves the change of the file at `path` where the file lies when `path` is a
+// link, as one step of its own: a file several discs share, as an index can
+// be, stays one file. The change's name is taken from where the file lies.
+void SaveWhereItLies(const QString& path, TFileChange change, bool force = false);
+
 // Finishes, or rolls back, a save that was cut short; called when the editor
 // opens a folder. Finished: the files are the new ones. RolledBack: a save was
 // cut short before it replaced anything, and what it had written is removed.

@@ -79,10 +79,5 @@ TIndexData ReadIndexFile(const QString& path) {
 }
 
 void SaveIndexFile(const QString& path, const TIndexData& index) {
-    // An index linked in from elsewhere is changed where it lies, not replaced by a file of its own.
-    const QFileInfo target(QFileInfo(path).canonicalFilePath().isEmpty() ? QFileInfo(path).absoluteFilePath()
-                                                                         : QFileInfo(path).canonicalFilePath());
-    SaveDiscFiles(target.absolutePath(), {{QFile::encodeName(target.fileName()).toStdString(),
-                                           [&index](QIODevice& device) { index.Write(device); },
-                                           StampOf(target.filePath())}});
+    SaveWhereItLies(path, {{}, [&index](QIODevice& device) { index.Write(device); }, StampOf(path)});
 }

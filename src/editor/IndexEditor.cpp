@@ -126,6 +126,7 @@ TIndexEditor::TIndexEditor(TDiscDocument& document, QWidget* parent)
 
 TIndexEditor::~TIndexEditor() {
     StopLoading.request_stop();
+    Searching.Stop();
     if (Loading.future().isValid()) Loading.waitForFinished();
 }
 
@@ -183,22 +184,46 @@ TIndexQuery TIndexEditor::Query() const {
 void TIndexEditor::Search() {
     if (!Index()) return;
     const QModelIndex current = View.currentIndex();
-    const int currentRow = current.isValid() ? Rows.IndexRow(current.row()) : -1;
+    ChosenBeforeSearch = current.isValid() ? Rows.IndexRow(current.row()) : -1;
     const TIndexQuery query = Query();
     if (query.Disc.empty() && query.Category.empty() && query.Keyword.empty() && query.Licence.empty() &&
         query.SortField.empty()) {
-        ShowRows(std::nullopt, currentRow);
+        Searching.Stop();
+        ShowRows({Index(), std::nullopt}, ChosenBeforeSearch);
         return;
     }
-    std::vector<int> found = SearchIndex(Index()->Runs(), query);
-    if (SortOrder == Qt::DescendingOrder && !query.SortField.empty()) std::reverse(found.begin(), found.end());
-    ShowRows(std::move(found), currentRow);
+    Count.setText(QStringLiteral("Traži se..."));
+    // The search holds the version of the index it searches, whatever edits come meanwhile.
+    Searching.Start([index = Index(), query, descending = SortOrder == Qt::DescendingOrder](std::stop_token stop) {
+        std::vector<int> found = SearchIndex(index->Runs(), query, std::move(stop));
+        if (descending && !query.SortField.empty()) std::reverse(found.begin(), found.end());
+        return TFound{index, std::move(found)};
+    });
 }
 
-void TIndexEditor::ShowRows(std::optional<std::vector<int>> shown, int currentIndexRow) {
+void TIndexEditor::SearchArrived(TFound found) {
+    // An edit came while it ran: what it found is of a version gone.
+    if (found.Index != Index()) return Search();
+    ShowRows(std::move(found), ChosenBeforeSearch);
+}
+
+void TIndexEditor::WaitForSearch() {
+    WaitForIndex();
+    Searching.Finish();
+}
+
+void TIndexEditor::Settle() {
+    WaitForSearch();
+    // An undo while a search ran leaves the rows of another version shown until the next one.
+    if (Shown == Index()) return;
+    Search();
+    Searching.Finish();
+}
+
+void TIndexEditor::ShowRows(TFound found, int currentIndexRow) {
     const int column = std::max(View.currentIndex().column(), 0);
-    Shown = Index();
-    Rows.Show(Shown, std::move(shown));
+    Shown = std::move(found.Index);
+    Rows.Show(Shown, std::move(found.Rows));
     const int row = Rows.RowOf(currentIndexRow);
     if (row >= 0) {
         View.setCurrentIndex(Rows.index(row, column));
@@ -208,7 +233,7 @@ void TIndexEditor::ShowRows(std::optional<std::vector<int>> shown, int currentIn
 }
 
 void TIndexEditor::ShowCount() {
-    Count.setText(QStringLiteral("Zapisa: %1 od %2").arg(Rows.rowCount()).arg(Index()->RowCount()));
+    Count.setText(QStringLiteral("Zapisa: %1 od %2").arg(Rows.rowCount()).arg(Shown->RowCount()));
 }
 
 void TIndexEditor::Edit(const QString& text, const TIndexData& edited, std::function<void()> follow) {
@@ -220,6 +245,8 @@ void TIndexEditor::Edit(const QString& text, const TIndexData& edited, std::func
 }
 
 bool TIndexEditor::ChangeValue(int indexRow, int field, const QString& typed) {
+    // The cell's row is one of the rows shown, of the version shown.
+    if (Shown != Index()) return false;
     const TFieldText value = FieldTextOf(typed);
     if (!value.Bytes) {
         ShowWarning(this, QStringLiteral("Indeks"), value.Refusal);
@@ -242,7 +269,7 @@ std::vector<int> TIndexEditor::ChosenRows() const {
 }
 
 void TIndexEditor::AddRecord() {
-    WaitForIndex();
+    Settle();
     const QModelIndex current = View.currentIndex();
     const int at = current.isValid() ? Rows.IndexRow(current.row()) + 1 : Index()->RowCount();
     const std::size_t place = current.isValid() ? static_cast<std::size_t>(current.row()) + 1 : SIZE_MAX;
@@ -253,11 +280,13 @@ void TIndexEditor::AddRecord() {
         if (const int position = Index()->FieldIndex(field); position >= 0)
             record[static_cast<std::size_t>(position)] = value;
     Edit(QStringLiteral("novi zapis"), Index()->WithRecords(at, {record}), [this, at, place] {
-        ShowRows(Rows.Shown() ? std::optional(WithInserted(*Rows.Shown(), at, 1, place)) : std::nullopt, at);
+        ShowRows({Index(), Rows.Shown() ? std::optional(WithInserted(*Rows.Shown(), at, 1, place)) : std::nullopt},
+                 at);
     });
 }
 
 void TIndexEditor::DuplicateRecords() {
+    Settle();
     const std::vector<int> chosen = ChosenRows();
     if (chosen.empty()) return;
     std::vector<TIndexData::TRecord> copies;
@@ -266,19 +295,21 @@ void TIndexEditor::DuplicateRecords() {
     const int place = Rows.RowOf(chosen.back()) + 1;
     const int count = static_cast<int>(copies.size());
     Edit(QStringLiteral("udvostručenje"), Index()->WithRecords(at, copies), [this, at, place, count] {
-        ShowRows(Rows.Shown() ? std::optional(WithInserted(*Rows.Shown(), at, count, static_cast<std::size_t>(place)))
-                              : std::nullopt,
+        ShowRows({Index(), Rows.Shown() ? std::optional(WithInserted(*Rows.Shown(), at, count,
+                                                                    static_cast<std::size_t>(place)))
+                                        : std::nullopt},
                  at);
     });
 }
 
 void TIndexEditor::DeleteRecords() {
+    Settle();
     const std::vector<int> chosen = ChosenRows();
     if (chosen.empty()) return;
     // The record after the last deleted one is chosen next.
     const int next = chosen.back() + 1 - static_cast<int>(chosen.size());
     Edit(QStringLiteral("brisanje zapisa"), Index()->WithoutRows(chosen), [this, chosen, next] {
-        ShowRows(Rows.Shown() ? std::optional(WithDeleted(*Rows.Shown(), chosen)) : std::nullopt,
+        ShowRows({Index(), Rows.Shown() ? std::optional(WithDeleted(*Rows.Shown(), chosen)) : std::nullopt},
                  std::min(next, Index()->RowCount() - 1));
     });
 }

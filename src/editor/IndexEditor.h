@@ -14,6 +14,7 @@
 #include "editor/IndexTableModel.h"
 #include "model/DiscIndexLoader.h"
 #include "model/IndexSearch.h"
+#include "toolkit/LatestWork.h"
 #include "toolkit/Outcome.h"
 
 class TDiscDocument;
@@ -36,8 +37,12 @@ public:
 
     // Shows the document's index, when it is not the one shown.
     void Refresh();
-    // Shows the records the filters pass, sorted as the last column click asked.
+    // Shows the records the filters pass, sorted as the last column click
+    // asked, once a worker thread has found them; the rows shown until then
+    // stay, and the window goes on answering.
     void Search();
+    // For what needs the rows now: waits for the index and the search.
+    void WaitForSearch();
     // "Dodaj disk u indeks...".
     void AddDisc();
 
@@ -62,7 +67,15 @@ private:
     // One edit of the index; `follow` sets the rows shown after it, or they
     // are searched for again.
     void Edit(const QString& text, const TIndexData& edited, std::function<void()> follow = {});
-    void ShowRows(std::optional<std::vector<int>> shown, int currentIndexRow);
+    // The rows of `index` a search found, or every row for none.
+    struct TFound {
+        std::shared_ptr<const TIndexData> Index;
+        std::optional<std::vector<int>> Rows;
+    };
+    void ShowRows(TFound found, int currentIndexRow);
+    void SearchArrived(TFound found);
+    // An edit acts on the rows shown: a search that would change them ends first.
+    void Settle();
     void ShowCount();
 
     TDiscDocument& Document;
@@ -78,7 +91,10 @@ private:
     Qt::SortOrder SortOrder = Qt::AscendingOrder;
     std::shared_ptr<const TIndexData> Shown;
     std::function<void()> FollowEdit;
+    // The record chosen when the search running was asked for.
+    int ChosenBeforeSearch = -1;
     QFutureWatcher<TOutcome<TDiscIndexLoad>> Loading;
     std::stop_source StopLoading;
     bool LoadStarted = false;
+    TLatestWork<TFound> Searching{[this](TFound found) { SearchArrived(std::move(found)); }};
 };

@@ -51,7 +51,6 @@ TIndexPresenter::TIndexPresenter(TIndexPage& page) : Page(page) {
     if (const QCoreApplication* application = QCoreApplication::instance())
         QObject::connect(application, &QCoreApplication::aboutToQuit, &Loading, [this] { StopWork(); });
     QObject::connect(&Loading, &QFutureWatcherBase::finished, [this] { IndexArrived(); });
-    QObject::connect(&Searching, &QFutureWatcherBase::finished, [this] { SearchArrived(); });
     Page.resultList->SetItems(&Items);
     // Enter in the keyword or on a list runs the search, as the desktop's forms do for their default button.
     QObject::connect(Page.edKljuc, &QLineEdit::returnPressed, &Items, [this] { Guarded([this] { Search(); }); });
@@ -66,12 +65,11 @@ TIndexPresenter::TIndexPresenter(TIndexPage& page) : Page(page) {
 TIndexPresenter::~TIndexPresenter() {
     StopWork();
     if (Loading.future().isValid()) Loading.waitForFinished();
-    if (Searching.future().isValid()) Searching.waitForFinished();
 }
 
 void TIndexPresenter::StopWork() {
     StopLoading.request_stop();
-    StopSearching.request_stop();
+    Searching.Stop();
 }
 
 void TIndexPresenter::LoadIndex(const std::string& fileName) { PendingFile = fileName; }
@@ -119,10 +117,7 @@ void TIndexPresenter::IndexArrived() {
 void TIndexPresenter::WaitForSearch() {
     WaitForIndex();
     StartNextSearch();
-    while (Searching.future().isValid()) {
-        Searching.waitForFinished();
-        SearchArrived();
-    }
+    Searching.Finish();
 }
 
 void TIndexPresenter::Show() {
@@ -166,31 +161,14 @@ void TIndexPresenter::StartNextSearch() {
         StartLoading();
         return;
     }
-    if (Searching.future().isValid()) {
-        // What it finds is of no use any more; this one starts once it has ended.
-        StopSearching.request_stop();
-        return;
-    }
-    StopSearching = std::stop_source();
-    Searching.setFuture(QtConcurrent::run(
-        [&index = IndexRows, query = *std::exchange(NextSearch, std::nullopt), stop = StopSearching.get_token()] {
-            return TOutcome<std::vector<int>>::Of([&] { return SearchIndex(index, query, stop); });
-        }));
+    Searching.Start([&index = IndexRows, query = *std::exchange(NextSearch, std::nullopt)](std::stop_token stop) {
+        return SearchIndex(index, query, std::move(stop));
+    });
 }
 
-void TIndexPresenter::SearchArrived() {
-    Guarded([this] { TakeFoundRows(); });
-    Guarded([this] { StartNextSearch(); });
-}
-
-void TIndexPresenter::TakeFoundRows() {
-    // Taken once it has ended: by the first reader, or when the worker reports it is done.
-    if (!Searching.future().isValid() || !Searching.future().isFinished()) return;
-    TOutcome<std::vector<int>> found = Searching.future().takeResult();
-    // A newer search was asked for: this one was stopped, or its rows are out of date.
-    if (NextSearch) return;
+void TIndexPresenter::ShowFoundRows(std::vector<int> found) {
     TopRow = 0;
-    ResultRows = found.Take();
+    ResultRows = std::move(found);
     Page.resultList->NewItems();
     DrawResults();
 }

@@ -4,6 +4,7 @@
 #include "model/IndexSearch.h"
 #include "pages/ContentPresenter.h"
 #include "pages/ResultItems.h"
+#include "toolkit/LatestWork.h"
 #include "toolkit/Outcome.h"
 #include "toolkit/PointerEvent.h"
 
@@ -77,15 +78,14 @@ private:
     // The index is still to be read or taken.
     bool IndexPending() const { return PendingFile || Loading.future().isValid(); }
     void TakeLoadedIndex(TOutcome<TDiscIndexLoad> loaded);
-    void TakeFoundRows();
+    void ShowFoundRows(std::vector<int> found);
     // Tells the load and the search to end at their next block.
     void StopWork();
     // Starts the search asked for last, once nothing it must wait for runs.
     void StartNextSearch();
-    // What the workers report when they end, as the window's thread takes it:
-    // a failure is reported as if the work had run here.
+    // What the load reports when it ends, as the window's thread takes it: a
+    // failure is reported as if the work had run here.
     void IndexArrived();
-    void SearchArrived();
     TIndexQuery QueryFromForm() const;
 
     TIndexPage& Page;
@@ -94,11 +94,11 @@ private:
     // Tells this thread when the worker is done; holds the load's future until it is taken.
     QFutureWatcher<TOutcome<TDiscIndexLoad>> Loading;
     std::stop_source StopLoading;
-    // Asked for and not started yet.
+    // Asked for before the index is in.
     std::optional<TIndexQuery> NextSearch;
-    QFutureWatcher<TOutcome<std::vector<int>>> Searching;
-    std::stop_source StopSearching;
     TDiscIndex IndexRows;
     std::vector<int> ResultRows;
+    // After the index it searches, so that it ends before the index goes.
+    TLatestWork<std::vector<int>> Searching{[this](std::vector<int> found) { ShowFoundRows(std::move(found)); }};
     TResultItems Items{*this};
 };

@@ -9,6 +9,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QFileInfo>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -244,7 +245,7 @@ TTexts FirstProgramsWin9x(TOpenEditor& editor) {
 // is ticked, the chosen one in brackets.
 TTexts IndexRows(TOpenEditor& editor) {
     TIndexEditor& tab = editor.Window->IndexRecords();
-    tab.WaitForIndex();
+    tab.WaitForSearch();
     const QAbstractItemModel& rows = *tab.Table().model();
     const int title = 2;
     const int demo = 6;
@@ -259,7 +260,7 @@ TTexts IndexRows(TOpenEditor& editor) {
 
 void ChooseRecord(TOpenEditor& editor, int row, int column = 2) {
     TIndexEditor& tab = editor.Window->IndexRecords();
-    tab.WaitForIndex();
+    tab.WaitForSearch();
     ShowTabOf(tab.Table());
     tab.Table().setFocus();
     tab.Table().setCurrentIndex(tab.Table().model()->index(row, column));
@@ -706,7 +707,7 @@ namespace {
 // The index tab's titles as shown, in order.
 TTexts IndexTitles(TOpenEditor& editor) {
     TIndexEditor& tab = editor.Window->IndexRecords();
-    tab.WaitForIndex();
+    tab.WaitForSearch();
     TTexts titles;
     for (int row = 0; row < tab.Model().rowCount(); ++row)
         titles.push_back(tab.Model().index(row, 2).data().toString().toStdString());
@@ -805,6 +806,23 @@ TEST(IndexEditorTest, SavedEditsChangeOnlyTheirRecords) {
     auto others = before;
     others.erase("index.tbl");
     EXPECT_EQ(after, others);
+}
+
+// An index several discs share, linked into the disc, stays one file.
+TEST(IndexEditorTest, AnIndexLinkedInFromElsewhereIsChangedWhereItLies) {
+    TOpenEditor editor([](const TempDataDir& dir) {
+        WriteEditorDisc(dir);
+        QFile::remove(QString::fromStdString(dir.Path() + "index.tbl"));
+        dir.Write("shared.tbl", TableBytes(kIndexFields, kIndexRecords));
+        QFile::link(QStringLiteral("shared.tbl"), QString::fromStdString(dir.Path() + "index.tbl"));
+    });
+    ChooseRecord(editor, 2);
+    TypeInCell(editor, "Sazimac");
+    ASSERT_TRUE(editor.Window->Save());
+    EXPECT_TRUE(QFileInfo(QString::fromStdString(editor.Dir.Path() + "index.tbl")).isSymLink());
+    std::vector<TTexts> records = kIndexRecords;
+    records[2][2] = "Sazimac";
+    EXPECT_EQ(BytesOf(editor.Dir.Path() + "shared.tbl"), TableBytes(kIndexFields, records));
 }
 
 TEST(IndexEditorTest, TheDiscAdditionShowsWhatItRemovesAndAddsAndMayChangeAnotherIndex) {
