@@ -159,6 +159,11 @@ void TIndexEditor::TakeLoaded(TOutcome<TDiscIndexLoad> outcome) {
     Document.TakeIndex(std::make_shared<const TIndexData>(std::make_shared<const TDiscIndex>(std::move(loaded.Index)),
                                                           IsFile(IndexPath())));
     Refresh();
+    // Room for the texts a user reads, less for a flag's box.
+    const std::pair<const char*, int> widths[] = {{"cd", 50},   {"title", 200},    {"description", 260}, {"price", 80},
+                                                  {"demo", 60}, {"shareware", 70}, {"freeware", 70},     {"ostalo", 60}};
+    for (const auto& [field, width] : widths)
+        if (const int column = Index()->FieldIndex(field); column >= 0) View.setColumnWidth(column, width);
 }
 
 void TIndexEditor::Refresh() {
