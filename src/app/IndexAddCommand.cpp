@@ -4,7 +4,6 @@
 #include <QFileInfo>
 
 #include "editor/DiscLayout.h"
-#include "editor/DiscSave.h"
 #include "editor/IndexAddition.h"
 #include "toolkit/Errors.h"
 
