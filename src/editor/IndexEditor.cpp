@@ -1,5 +1,6 @@
 #include "editor/IndexEditor.h"
 
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QVBoxLayout>
@@ -152,12 +153,18 @@ void TIndexEditor::WaitForIndex() {
 }
 
 void TIndexEditor::TakeLoaded(TOutcome<TDiscIndexLoad> outcome) {
+    Count.setText(QStringLiteral("Indeks se ne može pročitati."));
     TDiscIndexLoad loaded = outcome.Take();
+    // A file with bytes and no field is one the editor cannot show, and
+    // must not write over with what it would make of it.
+    const bool hasFields = loaded.Index.FieldNames().Count() > 0;
+    if (!hasFields && QFileInfo(QFile::decodeName(IndexPath().c_str())).size() > 0) return;
     for (QComboBox* list : {&DiscFilter, &CategoryFilter}) list->addItem(QString());
     for (const std::string& disc : loaded.Discs.Lines()) DiscFilter.addItem(DecodeText(disc));
     for (const std::string& category : loaded.Categories.Lines()) CategoryFilter.addItem(DecodeText(category));
-    Document.TakeIndex(std::make_shared<const TIndexData>(std::make_shared<const TDiscIndex>(std::move(loaded.Index)),
-                                                          IsFile(IndexPath())));
+    // An empty file is taken as no file: the first edit begins a new index.
+    Document.TakeIndex(
+        std::make_shared<const TIndexData>(std::make_shared<const TDiscIndex>(std::move(loaded.Index)), hasFields));
     Refresh();
     // Room for the texts a user reads, less for a flag's box.
     const std::pair<const char*, int> widths[] = {{"cd", 50},   {"title", 200},    {"description", 260}, {"price", 80},
@@ -275,6 +282,7 @@ std::vector<int> TIndexEditor::ChosenRows() const {
 
 void TIndexEditor::AddRecord() {
     Settle();
+    if (!Index()) return;
     const QModelIndex current = View.currentIndex();
     const int at = current.isValid() ? Rows.IndexRow(current.row()) + 1 : Index()->RowCount();
     const std::size_t place = current.isValid() ? static_cast<std::size_t>(current.row()) + 1 : SIZE_MAX;
@@ -292,6 +300,7 @@ void TIndexEditor::AddRecord() {
 
 void TIndexEditor::DuplicateRecords() {
     Settle();
+    if (!Index()) return;
     const std::vector<int> chosen = ChosenRows();
     if (chosen.empty()) return;
     std::vector<TIndexData::TRecord> copies;
@@ -309,6 +318,7 @@ void TIndexEditor::DuplicateRecords() {
 
 void TIndexEditor::DeleteRecords() {
     Settle();
+    if (!Index()) return;
     const std::vector<int> chosen = ChosenRows();
     if (chosen.empty()) return;
     // The record after the last deleted one is chosen next.
@@ -321,6 +331,10 @@ void TIndexEditor::DeleteRecords() {
 
 void TIndexEditor::AddDisc() {
     WaitForIndex();
+    if (!Index()) {
+        ShowWarning(this, QStringLiteral("Dodaj disk u indeks"), Count.text());
+        return;
+    }
     TDiscAdditionDialog dialog(Document.Disc(), Index(), QFile::decodeName(IndexPath().c_str()), this);
     if (dialog.exec() != QDialog::Accepted) return;
     const TIndexWithDisc& addition = dialog.Addition();

@@ -825,6 +825,44 @@ TEST(IndexEditorTest, AnIndexLinkedInFromElsewhereIsChangedWhereItLies) {
     EXPECT_EQ(BytesOf(editor.Dir.Path() + "shared.tbl"), TableBytes(kIndexFields, records));
 }
 
+// An index the editor cannot make out is neither shown nor written over:
+// the disc's other files are still edited and saved.
+TEST(IndexEditorTest, AnIndexWithoutFieldsIsLeftAsItIs) {
+    const std::string unreadable = "\t\r\n35\r\nIgre\r\n\t\r\n";
+    TOpenEditor editor([&](const TempDataDir& dir) {
+        WriteEditorDisc(dir);
+        dir.Write("index.tbl", unreadable);
+    });
+    EXPECT_EQ(IndexTitles(editor), TTexts{});
+    QString warning;
+    const TAnswer answer([&](QWidget& box) {
+        auto& message = dynamic_cast<QMessageBox&>(box);
+        warning = message.text();
+        message.button(QMessageBox::Ok)->click();
+    });
+    MenuAction(*editor.Window, "Dodaj disk u indeks...").trigger();
+    EXPECT_EQ(warning.toStdString(), "Indeks se ne može pročitati.");
+    Button(editor.Window->IndexRecords(), "Dodaj zapis").click();
+    Type(editor.Window->Banners(), "hint", "Novi");
+    ASSERT_TRUE(editor.Window->Save());
+    EXPECT_EQ(BytesOf(editor.Dir.Path() + "index.tbl"), unreadable);
+}
+
+// A disc without an index begins one with its first addition.
+TEST(IndexEditorTest, ADiscWithoutAnIndexBeginsOne) {
+    TOpenEditor editor([](const TempDataDir& dir) {
+        WriteEditorDisc(dir);
+        QFile::remove(QString::fromStdString(dir.Path() + "index.tbl"));
+    });
+    AnswerDiscAddition(editor, [](TDiscAdditionDialog& dialog) {
+        EXPECT_EQ(dialog.NumberBox().value(), 1);
+        dialog.Buttons().button(QDialogButtonBox::Ok)->click();
+    });
+    EXPECT_EQ(IndexTitles(editor), (TTexts{"Zvijezda", "Gusar", "Krizaljka", "Brisac"}));
+    ASSERT_TRUE(editor.Window->Save());
+    EXPECT_EQ(TDiscIndex::Read(editor.Dir.Path() + "index.tbl").RowCount(), 4);
+}
+
 TEST(IndexEditorTest, TheDiscAdditionShowsWhatItRemovesAndAddsAndMayChangeAnotherIndex) {
     TOpenEditor editor;
     const std::string shared = editor.Dir.Path() + "shared.tbl";
