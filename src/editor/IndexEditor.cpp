@@ -292,10 +292,7 @@ void TIndexEditor::AddRecord() {
     for (const auto& [field, value] : {std::pair("cd", query.Disc), std::pair("category", query.Category)})
         if (const int position = Index()->FieldIndex(field); position >= 0)
             record[static_cast<std::size_t>(position)] = value;
-    Edit(QStringLiteral("novi zapis"), Index()->WithRecords(at, {record}), [this, at, place] {
-        ShowRows({Index(), Rows.Shown() ? std::optional(WithInserted(*Rows.Shown(), at, 1, place)) : std::nullopt},
-                 at);
-    });
+    InsertRecords(QStringLiteral("novi zapis"), at, {record}, place);
 }
 
 void TIndexEditor::DuplicateRecords() {
@@ -305,13 +302,15 @@ void TIndexEditor::DuplicateRecords() {
     if (chosen.empty()) return;
     std::vector<TIndexData::TRecord> copies;
     for (const int row : chosen) copies.push_back(Index()->Values(row));
-    const int at = chosen.back() + 1;
-    const int place = Rows.RowOf(chosen.back()) + 1;
-    const int count = static_cast<int>(copies.size());
-    Edit(QStringLiteral("udvostručenje"), Index()->WithRecords(at, copies), [this, at, place, count] {
-        ShowRows({Index(), Rows.Shown() ? std::optional(WithInserted(*Rows.Shown(), at, count,
-                                                                    static_cast<std::size_t>(place)))
-                                        : std::nullopt},
+    InsertRecords(QStringLiteral("udvostručenje"), chosen.back() + 1, copies,
+                  static_cast<std::size_t>(Rows.RowOf(chosen.back()) + 1));
+}
+
+void TIndexEditor::InsertRecords(const QString& text, int at, const std::vector<TIndexData::TRecord>& records,
+                                 std::size_t place) {
+    const int count = static_cast<int>(records.size());
+    Edit(text, Index()->WithRecords(at, records), [this, at, count, place] {
+        ShowRows({Index(), Rows.Shown() ? std::optional(WithInserted(*Rows.Shown(), at, count, place)) : std::nullopt},
                  at);
     });
 }

@@ -62,6 +62,9 @@ private:
     void AddRecord();
     void DuplicateRecords();
     void DeleteRecords();
+    // Records inserted before index row `at`, shown from the shown row `place` on.
+    void InsertRecords(const QString& text, int at, const std::vector<TIndexData::TRecord>& records,
+                       std::size_t place);
     // The index rows chosen, in file order.
     std::vector<int> ChosenRows() const;
     // One edit of the index; `follow` sets the rows shown after it, or they
