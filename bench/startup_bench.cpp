@@ -445,6 +445,8 @@ int IndexSave(int argc, char* argv[], int runs) {
     const QModelIndex changed = rows.index(0, ColumnOf(rows, QStringLiteral("title")));
     TTimes save{"index save, one value changed", {}};
     TTimes copy{"cp of index.tbl", {}};
+    // The save puts its file on the disk before it takes the old one's place; cp does not.
+    TTimes copySynced{"cp, then sync of the copy", {}};
     const QString copied = QStringLiteral("index.tbl.copy");
     for (int i = 0; i < runs; ++i) {
         // Unlike the value before, whatever an earlier run left there.
@@ -454,9 +456,13 @@ int IndexSave(int argc, char* argv[], int runs) {
         save.Runs.push_back(TimeOf([&] { document.Save(); }));
         copy.Runs.push_back(ProcessTime(QStringLiteral("cp"), {QStringLiteral("index.tbl"), copied}));
         QFile::remove(copied);
+        copySynced.Runs.push_back(ProcessTime(
+            QStringLiteral("sh"), {QStringLiteral("-c"), QStringLiteral("cp index.tbl %1 && sync %1").arg(copied)}));
+        QFile::remove(copied);
     }
-    SortAndPrint({&save, &copy});
+    SortAndPrint({&save, &copy, &copySynced});
     PrintRatio(save, copy);
+    PrintRatio(save, copySynced);
     return 0;
 }
 
