@@ -2,8 +2,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <mutex>
-#include <vector>
 
 #if defined(__linux__)
 #include <sys/mman.h>
@@ -31,32 +29,7 @@ bool PagesReadable(int faultInError) {
     return faultInError == 0 || faultInError == EINVAL || faultInError == ENOSYS;
 }
 
-// The mappings alive now, for FileRangeOf: few, and asked once for each
-// large write.
-struct TMapping {
-    std::string_view Bytes;
-    int Descriptor;
-};
-std::mutex MappingsGuard;
-std::vector<TMapping> Mappings;
-
 }  // namespace
-
-std::optional<TFileBytes::TFileRange> TFileBytes::FileRangeOf(std::string_view bytes) {
-    const std::scoped_lock lock(MappingsGuard);
-    for (const TMapping& mapping : Mappings) {
-        const auto offset = bytes.data() - mapping.Bytes.data();
-        if (offset >= 0 && bytes.data() + bytes.size() <= mapping.Bytes.data() + mapping.Bytes.size())
-            return TFileRange{mapping.Descriptor, offset};
-    }
-    return std::nullopt;
-}
-
-TFileBytes::~TFileBytes() {
-    if (!Mapped.isOpen()) return;
-    const std::scoped_lock lock(MappingsGuard);
-    std::erase_if(Mappings, [&](const TMapping& mapping) { return mapping.Bytes.data() == View.data(); });
-}
 
 bool TFileBytes::Open(const std::string& fileName, std::stop_token stop) {
     TBufferedFile file;
@@ -93,13 +66,11 @@ bool TFileBytes::Map(const std::string& fileName, std::size_t size, const std::s
         Mapped.unmap(bytes);
         bytes = nullptr;
     }
-    if (bytes == nullptr) Mapped.close();
+    // The mapping outlives the open file.
+    Mapped.close();
     StopIfAsked(stop);
     if (bytes == nullptr) return false;
     View = std::string_view(reinterpret_cast<const char*>(bytes), size);
-    // The file stays open with its mapping, for FileRangeOf.
-    const std::scoped_lock lock(MappingsGuard);
-    Mappings.push_back({View, Mapped.handle()});
     return true;
 }
 

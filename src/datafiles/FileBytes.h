@@ -1,10 +1,8 @@
 #pragma once
 
 #include <QFile>
-#include <cstdint>
 #include <functional>
 #include <memory>
-#include <optional>
 #include <stop_token>
 #include <string>
 #include <string_view>
@@ -19,16 +17,6 @@
 // asked for meanwhile is met at the next block.
 class TFileBytes {
 public:
-    // Where bytes of a mapped file lie in that file, open for reading.
-    struct TFileRange {
-        int Descriptor;
-        std::int64_t Offset;
-    };
-    // The range of a mapped file that holds all of `bytes`, while the
-    // TFileBytes that mapped it lives; none for bytes in memory of their own.
-    // A writer hands such bytes to the system to copy from the file.
-    static std::optional<TFileRange> FileRangeOf(std::string_view bytes);
-
     // Brings every page of a part of a mapping in; 0, or the errno of the failure.
     using TFaultIn = std::function<int(const char* bytes, std::size_t size)>;
     static int FaultIn(const char* bytes, std::size_t size);
@@ -36,9 +24,6 @@ public:
     TFileBytes() = default;
     // Lets a test stand in for the system bringing the pages in.
     explicit TFileBytes(TFaultIn faultIn) : FaultInPages(std::move(faultIn)) {}
-    ~TFileBytes();
-    TFileBytes(const TFileBytes&) = delete;
-    TFileBytes& operator=(const TFileBytes&) = delete;
 
     // False when the file is missing, unreadable or not a regular file. A
     // read that fails part of the way keeps the bytes before the failure.

@@ -4,7 +4,6 @@
 #include <string>
 #include <string_view>
 
-#include "datafiles/FileBytes.h"
 #include "editor/SaveJournal.h"
 
 class TSaveFolder;
@@ -29,11 +28,7 @@ protected:
 
 private:
     void WriteOut(std::string_view bytes);
-    // How many of `bytes` it copied: none when the system will not copy between the two files.
-    std::size_t CopyOut(std::string_view bytes, TFileBytes::TFileRange source);
-    void Started(std::size_t count);
     void Drain();
-    bool Failed() const { return Error != 0 || SourceCutShort; }
 
     std::string FileName;
     int Descriptor;
@@ -41,5 +36,4 @@ private:
     TContentPrint Print;
     std::size_t Unstarted = 0;  // bytes written since the disk was last set to work
     int Error = 0;
-    bool SourceCutShort = false;  // a file being copied from ended before the bytes mapped from it
 };

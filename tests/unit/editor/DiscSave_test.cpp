@@ -8,13 +8,10 @@
 #include <unistd.h>
 
 #include <QFile>
-#include <QTemporaryDir>
 #include <cstring>
 #include <filesystem>
 #include <map>
-#include <optional>
 
-#include "datafiles/FileBytes.h"
 #include "fixtures/DataFileWriter.h"
 
 namespace {
@@ -173,85 +170,6 @@ TEST(DiscSaveTest, KeepsWritesOfEverySizeInTheirOrderAndInTheirPrint) {
         << files["index.tbl"].size() << " bytes saved of " << whole.size();
     files.erase("index.tbl");
     EXPECT_EQ(files, disc.Old);
-}
-
-// Bytes that show a block out of its place: their length is no block size's multiple.
-std::string Pattern(std::size_t size) {
-    std::string bytes(size, '\0');
-    for (std::size_t at = 0; at < size; ++at) bytes[at] = static_cast<char>('a' + at % 23);
-    return bytes;
-}
-
-// Where the old index lies, whose mapped bytes the new one is mostly made of:
-// beside it, or on another file system, between which the system may refuse
-// to copy.
-struct TMappedSource {
-    const char* Label;
-    const char* Folder;  // none: the disc's own
-};
-
-const TMappedSource kMappedSources[] = {{"SameFolder", nullptr}, {"OtherFileSystem", "/dev/shm"}};
-
-class DiscSaveMappedSourceTest : public ::testing::TestWithParam<TMappedSource> {};
-
-TEST_P(DiscSaveMappedSourceTest, SavesRunsOfAMappedFileWholeAndInTheirPrint) {
-    const TDiscFolder disc;
-    std::optional<QTemporaryDir> elsewhere;
-    std::string folder = disc.Dir.Path();
-    if (GetParam().Folder != nullptr) {
-        elsewhere.emplace(QString::fromLatin1(GetParam().Folder) + QStringLiteral("/covermenu-XXXXXX"));
-        struct stat there {}, here {};
-        if (!elsewhere->isValid() || stat(GetParam().Folder, &there) != 0 || stat(folder.c_str(), &here) != 0 ||
-            there.st_dev == here.st_dev)
-            GTEST_SKIP() << GetParam().Folder << " is not another file system here";
-        folder = QFile::encodeName(elsewhere->path()).toStdString() + '/';
-    }
-    const std::string old = Pattern(3'000'000);
-    {
-        QFile file(QFile::decodeName((folder + "old.tbl").c_str()));
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(old.data(), static_cast<qint64>(old.size()));
-    }
-    TFileBytes mapped;
-    ASSERT_TRUE(mapped.Open(folder + "old.tbl"));
-    const std::string_view bytes = mapped.Bytes();
-    // The old bytes but for a changed record in the middle.
-    const std::string edited = "an edited record\r\n";
-    const auto write = [&](QIODevice& device) {
-        device.write(bytes.data(), 1000);
-        device.write(bytes.data() + 1000, 2'000'000);
-        device.write(edited.data(), static_cast<qint64>(edited.size()));
-        device.write(bytes.data() + 2'000'100, static_cast<qint64>(bytes.size() - 2'000'100));
-    };
-    const std::string expected = old.substr(0, 2'001'000) + edited + old.substr(2'000'100);
-    const TSaveStepHook stopBeforeReplace = [](TSaveStep step, const std::string&) {
-        if (step == TSaveStep::Replace) throw TStopped();
-    };
-    EXPECT_THROW(SaveDiscFiles(disc.Path(), {{"index.tbl", write, {}}}, false, stopBeforeReplace), TStopped);
-    EXPECT_EQ(RecoverInterruptedSave(disc.Path()), TRecovery::Finished);
-    const TFiles files = disc.Files();
-    EXPECT_TRUE(files.at("index.tbl") == expected) << files.at("index.tbl").size() << " bytes saved";
-}
-
-INSTANTIATE_TEST_SUITE_P(Sources, DiscSaveMappedSourceTest, ::testing::ValuesIn(kMappedSources),
-                         [](const auto& test) { return std::string(test.param.Label); });
-
-// Someone cuts the old index short while the editor holds it mapped, and the
-// user saves over the change: the save must fail, not die on a page past the
-// file's end.
-TEST(DiscSaveTest, FailsOnAMappedFileCutShortMeanwhileAndLeavesEveryFile) {
-    const TDiscFolder disc;
-    disc.Dir.Write("index.tbl", Pattern(3'000'000));
-    TFileBytes mapped;
-    ASSERT_TRUE(mapped.Open(disc.Name("index.tbl")));
-    ASSERT_EQ(truncate(disc.Name("index.tbl").c_str(), 1'000'000), 0);
-    const TFiles before = disc.Files();
-    const auto write = [&](QIODevice& device) {
-        device.write(mapped.Bytes().data(), static_cast<qint64>(mapped.Bytes().size()));
-    };
-    EXPECT_EQ(SaveErrorOf([&] { SaveDiscFiles(disc.Path(), {{"index.tbl", write, {}}}, true); }),
-              QStringLiteral("Cannot save index.tbl: the file it is made from became shorter while it was saved"));
-    EXPECT_EQ(disc.Files(), before);
 }
 
 class DiscSaveStopTest : public ::testing::TestWithParam<TStop> {};
