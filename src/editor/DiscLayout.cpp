@@ -10,7 +10,6 @@ const char* const kGroupsTable = "groups.tbl";
 const char* const kGroupsPictures = "groups.img";
 const char* const kIndexTable = "index.tbl";
 
-
 namespace {
 
 TTablePair ReadPair(const std::string& dataDirectory, const std::string& table, const std::string& pictures) {

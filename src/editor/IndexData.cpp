@@ -1,6 +1,7 @@
 #include "editor/IndexData.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "datafiles/TableWriter.h"
 #include "model/DiscIndex.h"
@@ -115,6 +116,8 @@ std::shared_ptr<const TDiscIndex> TIndexData::RecordsIndex(const std::vector<TRe
 }
 
 TIndexData TIndexData::WithReplaced(int from, int count, const std::vector<TRecord>& records) const {
+    std::optional<TPiece> added;
+    if (!records.empty()) added = TPiece{RecordsIndex(records), 0, static_cast<int>(records.size())};
     std::vector<TPiece> pieces;
     for (std::size_t at = 0; at < Pieces.size(); ++at) {
         const TPiece& piece = Pieces[at];
@@ -123,13 +126,13 @@ TIndexData TIndexData::WithReplaced(int from, int count, const std::vector<TReco
         // The part before the replaced rows, then, after the piece that
         // holds their start, the records, then the part after them.
         if (start < from) pieces.push_back({piece.Records, piece.First, std::min(end, from) - start});
-        if (from >= start && from < end && !records.empty()) pieces.push_back({RecordsIndex(records), 0, static_cast<int>(records.size())});
+        if (from >= start && from < end && added) pieces.push_back(*added);
         if (end > from + count) {
             const int first = std::max(start, from + count);
             pieces.push_back({piece.Records, piece.First + first - start, end - first});
         }
     }
-    if (from >= RowCount() && !records.empty()) pieces.push_back({RecordsIndex(records), 0, static_cast<int>(records.size())});
+    if (from >= RowCount() && added) pieces.push_back(*added);
     TIndexData edited = *this;
     edited.Edited = true;
     edited.SetPieces(std::move(pieces));

@@ -44,7 +44,6 @@ public:
         Next.reset();
         StopRun.request_stop();
     }
-    bool Busy() const { return Next.has_value() || Watcher.future().isValid(); }
     // For a reader that must have the result now: waits for the run and the
     // work asked for after it, and hands on what the last one made.
     void Finish() {

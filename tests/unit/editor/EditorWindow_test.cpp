@@ -266,6 +266,12 @@ void ChooseRecord(TOpenEditor& editor, int row, int column = 2) {
     tab.Table().setCurrentIndex(tab.Table().model()->index(row, column));
 }
 
+// A button of the Indeks tab pressed with a record chosen.
+void PressOnRecord(TOpenEditor& editor, int row, std::string_view button) {
+    ChooseRecord(editor, row);
+    Button(editor.Window->IndexRecords(), button).click();
+}
+
 // A value typed into the chosen cell of the index, as F2 opens it.
 void TypeInCell(TOpenEditor& editor, std::string_view text) {
     QTableView& table = editor.Window->IndexRecords().Table();
@@ -477,24 +483,15 @@ TEST(EditorWindowTest, EveryOperationIsUndoneAndRedone) {
          IndexRows,
          {"[Zvijezda demo]", "Brisac demo", "Arhivar"}},
         {"index record added after the chosen one",
-         [](TOpenEditor& e) {
-             ChooseRecord(e, 0);
-             Button(e.Window->IndexRecords(), "Dodaj zapis").click();
-         },
+         [](TOpenEditor& e) { PressOnRecord(e, 0, "Dodaj zapis"); },
          IndexRows,
          {"Zvijezda", "[]", "Brisac demo", "Arhivar"}},
         {"index record duplicated",
-         [](TOpenEditor& e) {
-             ChooseRecord(e, 1);
-             Button(e.Window->IndexRecords(), "Udvostruči").click();
-         },
+         [](TOpenEditor& e) { PressOnRecord(e, 1, "Udvostruči"); },
          IndexRows,
          {"Zvijezda", "Brisac demo", "[Brisac demo]", "Arhivar"}},
         {"index record deleted",
-         [](TOpenEditor& e) {
-             ChooseRecord(e, 0);
-             Button(e.Window->IndexRecords(), "Obriši").click();
-         },
+         [](TOpenEditor& e) { PressOnRecord(e, 0, "Obriši"); },
          IndexRows,
          {"[Brisac demo]", "Arhivar"}},
         {"disc added to the index",
